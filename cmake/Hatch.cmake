@@ -1,0 +1,57 @@
+# Helpers shared by every area of the tree.
+
+function(hatch_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(HATCH_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# hatch_area(<name> [DEPS targets...])
+# Builds every .cpp under the calling folder into the static library hatch_<name>.
+# Headers are included from src/ ("platform/lang/BigInteger.h", "framework/ManagerMgr.h").
+function(hatch_area name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(target hatch_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${A_DEPS})
+    hatch_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} INTERFACE ${A_DEPS})
+  endif()
+endfunction()
+
+# hatch_tests(<area> DEPS targets...)
+# One GoogleTest executable per area; every test runs in its own process under CTest,
+# so singletons and statics start fresh in each test.
+function(hatch_tests area)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(target hatch_tests_${area})
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${target} PRIVATE
+    HATCH_ASSETS_DIR="${HATCH_ASSETS_DIR}"
+    HATCH_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  hatch_warnings(${target})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 LABELS ${area})
+endfunction()
+
+# hatch_bench(<name> SOURCES files... DEPS targets...)
+function(hatch_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  set(target bench_${name})
+  add_executable(${target} ${A_SOURCES})
+  target_link_libraries(${target} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${target} PRIVATE HATCH_ASSETS_DIR="${HATCH_ASSETS_DIR}")
+  hatch_warnings(${target})
+endfunction()

@@ -1,0 +1,139 @@
+#include "platform/lang/BigInteger.h"
+
+#include "platform/lang/Exceptions.h"
+
+#include <cmath>
+#include <limits>
+
+BigInteger::BigInteger(long long v) {
+    // long is 64 bits on every platform we build for; keep the general path anyway.
+    if (v >= std::numeric_limits<long>::min() && v <= std::numeric_limits<long>::max()) {
+        v_ = static_cast<long>(v);
+    } else {
+        mpz_import(v_.get_mpz_t(), 1, 1, sizeof v, 0, 0, &v);
+    }
+}
+
+BigInteger::BigInteger(unsigned long long v) {
+    if (v <= std::numeric_limits<unsigned long>::max()) {
+        v_ = static_cast<unsigned long>(v);
+    } else {
+        mpz_import(v_.get_mpz_t(), 1, 1, sizeof v, 0, 0, &v);
+    }
+}
+
+BigInteger BigInteger::FromDouble(double d) {
+    if (!std::isfinite(d)) throw OverflowException("Value was either too large or too small for a BigInteger.");
+    mpz_class v;
+    mpz_set_d(v.get_mpz_t(), d); // truncates toward zero
+    return BigInteger(v);
+}
+
+namespace {
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+} // namespace
+
+bool BigInteger::TryParse(std::string_view text, BigInteger& out) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && IsSpace(text[b])) ++b;
+    while (e > b && IsSpace(text[e - 1])) --e;
+    if (b == e) return false;
+    bool negative = false;
+    if (text[b] == '+' || text[b] == '-') {
+        negative = text[b] == '-';
+        ++b;
+    }
+    if (b == e) return false;
+    for (std::size_t i = b; i < e; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    mpz_class v;
+    const std::string digits(text.substr(b, e - b));
+    if (v.set_str(digits, 10) != 0) return false;
+    if (negative) v = -v;
+    out = BigInteger(v);
+    return true;
+}
+
+std::optional<BigInteger> BigInteger::TryParse(std::string_view text) {
+    BigInteger v;
+    if (!TryParse(text, v)) return std::nullopt;
+    return v;
+}
+
+BigInteger BigInteger::Parse(std::string_view text) {
+    BigInteger v;
+    if (!TryParse(text, v)) throw FormatException("The value could not be parsed: \"" + std::string(text) + "\"");
+    return v;
+}
+
+BigInteger BigInteger::Pow(const BigInteger& value, int exponent) {
+    if (exponent < 0) throw ArgumentOutOfRangeException("exponent must be non-negative");
+    mpz_class r;
+    mpz_pow_ui(r.get_mpz_t(), value.v_.get_mpz_t(), static_cast<unsigned long>(exponent));
+    return BigInteger(r);
+}
+
+BigInteger BigInteger::Abs(const BigInteger& value) { return BigInteger(mpz_class(abs(value.v_))); }
+
+const BigInteger& BigInteger::Zero() {
+    static const BigInteger z(0);
+    return z;
+}
+const BigInteger& BigInteger::One() {
+    static const BigInteger o(1);
+    return o;
+}
+const BigInteger& BigInteger::MinusOne() {
+    static const BigInteger m(-1);
+    return m;
+}
+
+std::string BigInteger::ToString() const { return v_.get_str(10); }
+
+double BigInteger::ToDouble() const {
+    // mpz_get_d truncates; beyond double's range it gives infinity like the managed runtime.
+    if (mpz_sizeinbase(v_.get_mpz_t(), 2) > 1024) {
+        return sgn(v_) < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    return mpz_get_d(v_.get_mpz_t());
+}
+
+bool BigInteger::FitsInt64() const { return mpz_fits_slong_p(v_.get_mpz_t()) != 0; }
+
+std::int64_t BigInteger::ToInt64() const {
+    if (!FitsInt64()) throw OverflowException("Value was either too large or too small for an Int64.");
+    return static_cast<std::int64_t>(mpz_get_si(v_.get_mpz_t()));
+}
+
+int BigInteger::ToInt32() const {
+    if (!mpz_fits_sint_p(v_.get_mpz_t())) throw OverflowException("Value was either too large or too small for an Int32.");
+    return static_cast<int>(mpz_get_si(v_.get_mpz_t()));
+}
+
+std::size_t BigInteger::DigitCount() const {
+    if (sgn(v_) == 0) return 1;
+    // mpz_sizeinbase may overshoot by one for base 10.
+    return mpz_class(abs(v_)).get_str(10).size();
+}
+
+std::size_t BigInteger::Hash() const {
+    const mpz_srcptr p = v_.get_mpz_t();
+    std::size_t h = static_cast<std::size_t>(sgn(v_)) * 0x9E3779B97F4A7C15ull;
+    const std::size_t n = mpz_size(p);
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= static_cast<std::size_t>(mpz_getlimbn(p, static_cast<mp_size_t>(i))) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+BigInteger& BigInteger::operator/=(const BigInteger& o) {
+    if (o.IsZero()) throw DivideByZeroException();
+    mpz_tdiv_q(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
+    return *this;
+}
+
+BigInteger& BigInteger::operator%=(const BigInteger& o) {
+    if (o.IsZero()) throw DivideByZeroException();
+    mpz_tdiv_r(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
+    return *this;
+}
