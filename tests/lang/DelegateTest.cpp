@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -74,6 +76,32 @@ TEST(Delegate, FuncReturnsLastResultAndEmptyFuncThrows) {
     EXPECT_EQ(f.Invoke(3), 30);
     Func<int> empty;
     EXPECT_THROW(empty.Invoke(), InvalidOperationException);
+}
+
+TEST(SharedDelegate, ChangesFromAnotherThreadWhileInvoking) {
+    SharedDelegate<void()> ev;
+    std::atomic<int> kept{0}, transient{0};
+    ev += Action<>([&] { kept.fetch_add(1, std::memory_order_relaxed); });
+    const Action<> temp([&] { transient.fetch_add(1, std::memory_order_relaxed); });
+    std::atomic<bool> done{false};
+    std::thread changer([&] {
+        for (int i = 0; i < 2000; ++i) {
+            ev += temp;
+            ev -= temp;
+        }
+        done = true;
+    });
+    int invocations = 0;
+    while (!done) {
+        ev.Invoke();
+        ++invocations;
+    }
+    changer.join();
+    ev.Invoke();
+    ++invocations;
+    EXPECT_EQ(kept.load(), invocations);  // the steady entry ran every time
+    EXPECT_LE(transient.load(), invocations);
+    EXPECT_EQ(ev.Count(), 1u);
 }
 
 } // namespace

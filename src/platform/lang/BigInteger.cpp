@@ -91,11 +91,28 @@ const BigInteger& BigInteger::MinusOne() {
 std::string BigInteger::ToString() const { return v_.get_str(10); }
 
 double BigInteger::ToDouble() const {
-    // mpz_get_d truncates; beyond double's range it gives infinity like the managed runtime.
-    if (mpz_sizeinbase(v_.get_mpz_t(), 2) > 1024) {
-        return sgn(v_) < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    // Rounded to the nearest double (mpz_get_d would truncate); beyond double's range it gives
+    // infinity like the managed runtime.
+    const int sign = sgn(v_);
+    if (sign == 0) return 0.0;
+    const mpz_class magnitude = abs(v_);
+    const std::size_t bits = mpz_sizeinbase(magnitude.get_mpz_t(), 2);
+    if (bits > 1024) return sign < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    double d = 0;
+    if (bits <= 64) {
+        // The hardware conversion rounds to nearest, ties to even.
+        d = static_cast<double>(static_cast<unsigned long long>(mpz_get_ui(magnitude.get_mpz_t())));
+    } else {
+        // Keep the top 64 bits and fold every lower bit into a sticky bit: the conversion of those
+        // 64 bits then rounds exactly as the whole value would.
+        const mp_bitcnt_t shift = bits - 64;
+        mpz_class top;
+        mpz_tdiv_q_2exp(top.get_mpz_t(), magnitude.get_mpz_t(), shift);
+        unsigned long long head = mpz_get_ui(top.get_mpz_t());
+        if (mpz_scan1(magnitude.get_mpz_t(), 0) < shift) head |= 1u;
+        d = std::ldexp(static_cast<double>(head), static_cast<int>(shift));
     }
-    return mpz_get_d(v_.get_mpz_t());
+    return sign < 0 ? -d : d;
 }
 
 bool BigInteger::FitsInt64() const { return mpz_fits_slong_p(v_.get_mpz_t()) != 0; }
