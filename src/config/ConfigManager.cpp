@@ -1,0 +1,79 @@
+#include "config/ConfigManager.h"
+
+#include "platform/lang/Exceptions.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <utility>
+
+namespace cfg {
+namespace {
+
+#ifdef HATCH_ASSETS_DIR
+constexpr const char* kDefaultAssetsRoot = HATCH_ASSETS_DIR;
+#else
+constexpr const char* kDefaultAssetsRoot = "assets";
+#endif
+
+struct Source {
+    std::mutex mutex;
+    ConfigManager::TextLoader loader;
+    std::filesystem::path root = kDefaultAssetsRoot;
+};
+
+Source& TheSource() {
+    static Source source;
+    return source;
+}
+
+ConfigManager::TextLoader CurrentLoader() {
+    Source& s = TheSource();
+    std::lock_guard lock(s.mutex);
+    return s.loader;
+}
+
+} // namespace
+
+ConfigManager::ConfigManager() : _tables(&ConfigManager::Loader) {}
+
+nlohmann::json ConfigManager::Loader(const std::string& fileName) {
+    const TextLoader loader = CurrentLoader();
+    const std::optional<std::string> text = loader ? loader(fileName) : ReadTextFromAssets(fileName);
+    if (!text) throw IOException("Config table not found: Configs/" + fileName);
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw FormatException("Config table Configs/" + fileName + " is not valid JSON: " + e.what());
+    }
+}
+
+void ConfigManager::SetTextLoader(TextLoader loader) {
+    Source& s = TheSource();
+    std::lock_guard lock(s.mutex);
+    s.loader = std::move(loader);
+}
+
+void ConfigManager::SetAssetsRoot(std::filesystem::path root) {
+    Source& s = TheSource();
+    std::lock_guard lock(s.mutex);
+    s.root = std::move(root);
+}
+
+std::filesystem::path ConfigManager::AssetsRoot() {
+    Source& s = TheSource();
+    std::lock_guard lock(s.mutex);
+    return s.root;
+}
+
+std::optional<std::string> ConfigManager::ReadTextFromAssets(const std::string& fileName) {
+    const std::filesystem::path path = AssetsRoot() / "Configs" / (fileName + ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw IOException("Could not read " + path.string());
+    return std::move(text).str();
+}
+
+} // namespace cfg

@@ -1,0 +1,120 @@
+#include "ConfigFixtures.h"
+
+#include "config/ConfigManager.h"
+#include "config/ConfigSerializationError.h"
+#include "platform/lang/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using cfg::ConfigManager;
+
+namespace {
+
+// Serves texts from memory and records which files were asked for.
+struct MemoryTexts {
+    cfgtest::Texts texts = cfgtest::ValidTexts();
+    std::vector<std::string> asked;
+
+    void Install() {
+        ConfigManager::SetTextLoader([this](const std::string& name) -> std::optional<std::string> {
+            asked.push_back(name);
+            const auto it = texts.find(name);
+            if (it == texts.end()) return std::nullopt;
+            return it->second;
+        });
+    }
+};
+
+std::string ErrorText(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(ConfigManager, LoadsAllTablesOnceInRegistryOrder) {
+    MemoryTexts source;
+    source.Install();
+    EXPECT_FALSE(ConfigManager::HasInstance());
+    const auto& tables = ConfigManager::inst().Tables();
+    EXPECT_EQ(source.asked, cfgtest::FileNames());
+    EXPECT_EQ(tables.TbVehicle().Get("Walk").MoveSpeed, 5.0f);
+    EXPECT_EQ(&ConfigManager::inst().Tables(), &tables);
+    EXPECT_EQ(source.asked.size(), 16u);
+}
+
+TEST(ConfigManager, FailedLoadIsKeptAndNeverRetried) {
+    MemoryTexts source;
+    source.texts["tbegg"] = R"([{"type": 2}])";
+    source.Install();
+    std::string first;
+    try {
+        ConfigManager::inst();
+        FAIL();
+    } catch (const cfg::ConfigSerializationError& e) {
+        first = e.what();
+        EXPECT_EQ(e.File(), "tbegg");
+        EXPECT_EQ(e.Path(), "[0].addition");
+    }
+    EXPECT_EQ(source.asked, (std::vector<std::string>{"tbinsertadturntable", "tbegg"}));
+
+    // Mending the data does not help: the first failure stands and nothing is read again.
+    source.texts = cfgtest::ValidTexts();
+    EXPECT_THROW(ConfigManager::inst(), cfg::ConfigSerializationError);
+    EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), first);
+    EXPECT_EQ(source.asked.size(), 2u);
+    EXPECT_FALSE(ConfigManager::HasInstance());
+}
+
+TEST(ConfigManager, MissingFileIsNamed) {
+    MemoryTexts source;
+    source.texts.erase("tbstage");
+    source.Install();
+    try {
+        ConfigManager::inst();
+        FAIL();
+    } catch (const IOException& e) {
+        EXPECT_STREQ(e.what(), "Config table not found: Configs/tbstage");
+    }
+}
+
+TEST(ConfigManager, TextThatIsNotJsonIsNamed) {
+    MemoryTexts source;
+    source.texts["tbvehicle"] = R"([{"id": "Walk",])";
+    source.Install();
+    const std::string text = ErrorText([] { ConfigManager::inst(); });
+    EXPECT_EQ(text.rfind("Config table Configs/tbvehicle is not valid JSON: ", 0), 0u) << text;
+    EXPECT_THROW(ConfigManager::inst(), FormatException);
+}
+
+TEST(ConfigManager, ReadsTheAssetsFolderByDefault) {
+    const auto root = std::filesystem::path(HATCH_TEST_BINARY_DIR) / "assets_default_loader";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Configs");
+    for (const auto& [name, text] : cfgtest::ValidTexts())
+        std::ofstream(root / "Configs" / (name + ".json")) << text;
+    ConfigManager::SetAssetsRoot(root);
+    EXPECT_EQ(ConfigManager::AssetsRoot(), root);
+    EXPECT_EQ(ConfigManager::inst().Tables().TbTask().DataList().size(), 15u);
+    std::filesystem::remove_all(root);
+}
+
+TEST(ConfigManager, MissingFileInTheAssetsFolderIsNamed) {
+    const auto root = std::filesystem::path(HATCH_TEST_BINARY_DIR) / "assets_missing_file";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Configs");
+    std::ofstream(root / "Configs" / "tbinsertadturntable.json")
+        << cfgtest::ValidTexts().at("tbinsertadturntable");
+    ConfigManager::SetAssetsRoot(root);
+    EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), "Config table not found: Configs/tbegg");
+    std::filesystem::remove_all(root);
+}
