@@ -2,6 +2,8 @@
 
 function(hatch_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 reports false -Wrestrict hits inside std::string at -O2 and above.
+  target_compile_options(${target} PRIVATE -Wno-restrict)
   if(HATCH_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,11 @@
+#include "framework/EventManager.h"
+
+#include "framework/ManagerMgr.h"
+
+namespace Framework {
+
+EventManager::EventManager() {
+    ManagerMgr::AddManager(this);
+}
+
+} // namespace Framework

@@ -1,0 +1,369 @@
+#include "platform/engine/World.h"
+
+#include "platform/lang/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+HATCH_REGISTER_COMPONENT(BoxCollider);
+HATCH_REGISTER_COMPONENT(SphereCollider);
+HATCH_REGISTER_COMPONENT(CapsuleCollider);
+HATCH_REGISTER_COMPONENT(CharacterController);
+HATCH_REGISTER_COMPONENT(Rigidbody);
+
+namespace {
+
+float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
+
+Vector3 AxisOf(int direction) {
+    return direction == 0 ? Vector3(1.f, 0.f, 0.f) : direction == 2 ? Vector3(0.f, 0.f, 1.f) : Vector3(0.f, 1.f, 0.f);
+}
+
+Collider::Shape CapsuleShape(const Collider& c, const Vector3& center, float radius, float height, int direction) {
+    const Transform* t = c.transform();
+    const Vector3 s = t->lossyScale();
+    const float axisScale = std::abs(direction == 0 ? s.x : direction == 2 ? s.z : s.y);
+    const float radiusScale = direction == 0 ? MaxAbs(s.y, s.z) : direction == 2 ? MaxAbs(s.x, s.y) : MaxAbs(s.x, s.z);
+    Collider::Shape shape;
+    shape.kind = Collider::Shape::Kind::Capsule;
+    shape.center = t->TransformPoint(center);
+    shape.rotation = t->rotation();
+    shape.radius = std::abs(radius) * radiusScale;
+    const float half = std::max(0.f, std::abs(height) * axisScale * 0.5f - shape.radius);
+    const Vector3 axis = shape.rotation * AxisOf(direction);
+    shape.a = shape.center - axis * half;
+    shape.b = shape.center + axis * half;
+    return shape;
+}
+
+Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
+    const Vector3 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    if (len2 <= 1e-12f) return a;
+    const float t = std::clamp(glm::dot(p - a, ab) / len2, 0.f, 1.f);
+    return a + ab * t;
+}
+
+// Squared distance between segments p1q1 and p2q2.
+float SegmentSegmentDist2(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
+    const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+    float s = 0.f, t = 0.f;
+    constexpr float eps = 1e-12f;
+    if (a <= eps && e <= eps) return glm::dot(r, r);
+    if (a <= eps) {
+        t = std::clamp(f / e, 0.f, 1.f);
+    } else {
+        const float c = glm::dot(d1, r);
+        if (e <= eps) {
+            s = std::clamp(-c / a, 0.f, 1.f);
+        } else {
+            const float b = glm::dot(d1, d2);
+            const float denom = a * e - b * b;
+            s = denom > eps ? std::clamp((b * f - c * e) / denom, 0.f, 1.f) : 0.f;
+            t = (b * s + f) / e;
+            if (t < 0.f) {
+                t = 0.f;
+                s = std::clamp(-c / a, 0.f, 1.f);
+            } else if (t > 1.f) {
+                t = 1.f;
+                s = std::clamp((b - c) / a, 0.f, 1.f);
+            }
+        }
+    }
+    const Vector3 diff = (p1 + d1 * s) - (p2 + d2 * t);
+    return glm::dot(diff, diff);
+}
+
+Vector3 ClosestInBox(const Collider::Shape& box, const Vector3& p) {
+    const Vector3 local = glm::conjugate(box.rotation) * (p - box.center);
+    const Vector3 clamped = glm::clamp(local, -box.halfSize, box.halfSize);
+    return box.center + box.rotation * clamped;
+}
+
+float PointBoxDist2(const Collider::Shape& box, const Vector3& p) {
+    const Vector3 d = ClosestInBox(box, p) - p;
+    return glm::dot(d, d);
+}
+
+// The distance from a point on the segment to a box is convex along the segment.
+float SegmentBoxDist2(const Collider::Shape& box, const Vector3& a, const Vector3& b) {
+    float lo = 0.f, hi = 1.f;
+    auto f = [&](float t) { return PointBoxDist2(box, a + (b - a) * t); };
+    for (int i = 0; i < 60 && hi - lo > 1e-6f; ++i) {
+        const float m1 = lo + (hi - lo) / 3.f, m2 = hi - (hi - lo) / 3.f;
+        if (f(m1) <= f(m2)) hi = m2;
+        else lo = m1;
+    }
+    return std::min({f(0.f), f(1.f), f((lo + hi) * 0.5f)});
+}
+
+bool BoxBox(const Collider::Shape& A, const Collider::Shape& B) {
+    const glm::mat3 ra = glm::mat3_cast(A.rotation), rb = glm::mat3_cast(B.rotation);
+    glm::mat3 R, AbsR;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = glm::dot(ra[i], rb[j]);
+            AbsR[i][j] = std::abs(R[i][j]) + 1e-6f;
+        }
+    const Vector3 tw = B.center - A.center;
+    const Vector3 t(glm::dot(tw, ra[0]), glm::dot(tw, ra[1]), glm::dot(tw, ra[2]));
+    const Vector3& ea = A.halfSize;
+    const Vector3& eb = B.halfSize;
+    for (int i = 0; i < 3; ++i) {
+        const float r = ea[i] + eb[0] * AbsR[i][0] + eb[1] * AbsR[i][1] + eb[2] * AbsR[i][2];
+        if (std::abs(t[i]) > r) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float r = ea[0] * AbsR[0][j] + ea[1] * AbsR[1][j] + ea[2] * AbsR[2][j] + eb[j];
+        const float d = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
+        if (std::abs(d) > r) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float r = ea[i1] * AbsR[i2][j] + ea[i2] * AbsR[i1][j] + eb[j1] * AbsR[i][j2] + eb[j2] * AbsR[i][j1];
+            const float d = t[i2] * R[i1][j] - t[i1] * R[i2][j];
+            if (std::abs(d) > r) return false;
+        }
+    }
+    return true;
+}
+
+Bounds BoundsOf(const Collider::Shape& s) {
+    Bounds b;
+    if (s.kind == Collider::Shape::Kind::Box) {
+        const glm::mat3 r = glm::mat3_cast(s.rotation);
+        Vector3 e(0.f);
+        for (int i = 0; i < 3; ++i) e += glm::abs(r[i]) * s.halfSize[i];
+        b.center = s.center;
+        b.extents = e;
+    } else {
+        const Vector3 lo = glm::min(s.a, s.b) - Vector3(s.radius);
+        const Vector3 hi = glm::max(s.a, s.b) + Vector3(s.radius);
+        b.center = (lo + hi) * 0.5f;
+        b.extents = (hi - lo) * 0.5f;
+    }
+    return b;
+}
+
+const Transform* BodyOf(const Collider* c) {
+    for (const GameObject* g = c->gameObject(); g != nullptr;) {
+        if (g->GetComponent<Rigidbody>() != nullptr || g->GetComponent<CharacterController>() != nullptr) return g->transform();
+        const Transform* p = g->transform()->parent();
+        g = p != nullptr ? p->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+enum TriggerKind { kEnter = 0, kStay = 1, kExit = 2 };
+
+} // namespace
+
+// --- Bounds and shapes -----------------------------------------------------------------------------
+
+bool Bounds::Contains(const Vector3& p) const {
+    const Vector3 d = glm::abs(p - center);
+    return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
+}
+
+bool Bounds::Intersects(const Bounds& o) const {
+    const Vector3 d = glm::abs(o.center - center);
+    const Vector3 e = extents + o.extents;
+    return d.x <= e.x && d.y <= e.y && d.z <= e.z;
+}
+
+bool Collider::Overlap(const Shape& a, const Shape& b) {
+    using K = Shape::Kind;
+    if (a.kind == K::Box && b.kind == K::Box) return BoxBox(a, b);
+    if (a.kind == K::Box) return SegmentBoxDist2(a, b.a, b.b) <= b.radius * b.radius;
+    if (b.kind == K::Box) return SegmentBoxDist2(b, a.a, a.b) <= a.radius * a.radius;
+    const float r = a.radius + b.radius;
+    return SegmentSegmentDist2(a.a, a.b, b.a, b.b) <= r * r;
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
+
+Bounds Collider::bounds() const { return BoundsOf(WorldShape()); }
+
+Vector3 Collider::ClosestPoint(const Vector3& point) const {
+    const Shape s = WorldShape();
+    if (s.kind == Shape::Kind::Box) return ClosestInBox(s, point);
+    const Vector3 onAxis = ClosestOnSegment(s.a, s.b, point);
+    const Vector3 d = point - onAxis;
+    const float len = glm::length(d);
+    return len <= s.radius ? point : onAxis + d * (s.radius / len);
+}
+
+void Collider::EngineAwake() { World::Get().colliders_.push_back(this); }
+
+void Collider::EngineDestroy() {
+    auto& list = World::Get().colliders_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+Collider::Shape BoxCollider::WorldShape() const {
+    Shape s;
+    s.kind = Shape::Kind::Box;
+    s.center = transform()->TransformPoint(center);
+    s.rotation = transform()->rotation();
+    s.halfSize = glm::abs(size * transform()->lossyScale()) * 0.5f;
+    return s;
+}
+
+Collider::Shape SphereCollider::WorldShape() const {
+    const Vector3 sc = transform()->lossyScale();
+    Shape s;
+    s.kind = Shape::Kind::Sphere;
+    s.center = transform()->TransformPoint(center);
+    s.rotation = transform()->rotation();
+    s.radius = std::abs(radius) * std::max({std::abs(sc.x), std::abs(sc.y), std::abs(sc.z)});
+    s.a = s.b = s.center;
+    return s;
+}
+
+Collider::Shape CapsuleCollider::WorldShape() const { return CapsuleShape(*this, center, radius, height, direction); }
+
+Collider::Shape CharacterController::WorldShape() const { return CapsuleShape(*this, center, radius, height, 1); }
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+    transform()->SetPosition(transform()->position() + motion);
+    const float dt = Time::deltaTime();
+    velocity_ = dt > 0.f ? motion / dt : Vector3(0.f);
+    return CollisionFlags::Below;
+}
+
+bool CharacterController::SimpleMove(const Vector3& speed) {
+    const Vector3 flat(speed.x, 0.f, speed.z);
+    Move(flat * Time::deltaTime());
+    velocity_ = flat;
+    return true;
+}
+
+void Rigidbody::EngineAwake() { World::Get().bodies_.push_back(this); }
+
+void Rigidbody::EngineDestroy() {
+    auto& list = World::Get().bodies_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
+        Debug::LogError("Layers must be in the range 0..31");
+        return;
+    }
+    auto& m = World::Get().ignoreLayers_;
+    const auto b1 = 1u << layer2, b2 = 1u << layer1;
+    if (ignore) {
+        m[static_cast<std::size_t>(layer1)] |= b1;
+        m[static_cast<std::size_t>(layer2)] |= b2;
+    } else {
+        m[static_cast<std::size_t>(layer1)] &= ~b1;
+        m[static_cast<std::size_t>(layer2)] &= ~b2;
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
+    return (World::Get().ignoreLayers_[static_cast<std::size_t>(layer1)] >> layer2 & 1u) != 0;
+}
+
+// --- The physics step -------------------------------------------------------------------------------
+
+void World::DeliverTrigger(Collider* self, Collider* other, int kind) {
+    GameObject* g = self->gameObject();
+    if (!g->activeInHierarchy_) return;
+    const ObjectId gid = g->GetInstanceID(), oid = other->GetInstanceID();
+    static const char* const names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+        auto* mb = dynamic_cast<MonoBehaviour*>(g->components_[i].get());
+        if (mb == nullptr || !mb->awake_ || mb->destroying_) continue;
+        Call(mb, names[kind], [&] {
+            if (kind == kEnter) mb->OnTriggerEnter(other);
+            else if (kind == kStay) mb->OnTriggerStay(other);
+            else mb->OnTriggerExit(other);
+        });
+        if (!Alive(gid) || !Alive(oid)) return;
+    }
+}
+
+void World::EndPairsOf(Collider* c) {
+    const ObjectId id = c->GetInstanceID();
+    std::vector<ObjectId> others;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->first.first == id || it->first.second == id) {
+            others.push_back(it->first.first == id ? it->first.second : it->first.first);
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (ObjectId o : others) {
+        auto* other = dynamic_cast<Collider*>(Find(o));
+        if (other != nullptr && Alive(id) && !other->destroying_) DeliverTrigger(other, c, kExit);
+    }
+}
+
+void World::PhysicsStep() {
+    const float dt = fixedDeltaTime_;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* rb = bodies_[i];
+        if (rb->isKinematic || !rb->gameObject()->activeInHierarchy() || rb->destroying_) continue;
+        Vector3 v = rb->velocity;
+        const int c = static_cast<int>(rb->constraints);
+        if (c & static_cast<int>(RigidbodyConstraints::FreezePositionX)) v.x = 0.f;
+        if (c & static_cast<int>(RigidbodyConstraints::FreezePositionY)) v.y = 0.f;
+        if (c & static_cast<int>(RigidbodyConstraints::FreezePositionZ)) v.z = 0.f;
+        if (v != Vector3(0.f)) rb->transform()->SetPosition(rb->transform()->position() + v * dt);
+    }
+
+    struct Entry {
+        Collider* c;
+        ObjectId id;
+        Collider::Shape shape;
+        Bounds bounds;
+        const Transform* body;
+        int layer;
+    };
+    std::vector<Entry> live;
+    live.reserve(colliders_.size());
+    for (Collider* c : colliders_) {
+        if (!c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
+        Entry e{c, c->GetInstanceID(), c->WorldShape(), {}, BodyOf(c), c->gameObject()->layer()};
+        e.bounds = BoundsOf(e.shape);
+        live.push_back(e);
+    }
+    std::map<std::pair<ObjectId, ObjectId>, bool> next;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        for (std::size_t j = i + 1; j < live.size(); ++j) {
+            const Entry& a = live[i];
+            const Entry& b = live[j];
+            if (!a.c->isTrigger && !b.c->isTrigger) continue;
+            if (a.body == nullptr && b.body == nullptr) continue;
+            if (a.c->gameObject() == b.c->gameObject() || (a.body != nullptr && a.body == b.body)) continue;
+            if ((ignoreLayers_[static_cast<std::size_t>(a.layer)] >> b.layer & 1u) != 0) continue;
+            if (!a.bounds.Intersects(b.bounds) || !Collider::Overlap(a.shape, b.shape)) continue;
+            next[{std::min(a.id, b.id), std::max(a.id, b.id)}] = true;
+        }
+    }
+    std::map<std::pair<ObjectId, ObjectId>, bool> previous;
+    previous.swap(pairs_);
+    pairs_ = next;
+
+    auto deliver = [this](ObjectId x, ObjectId y, int kind) {
+        auto* a = dynamic_cast<Collider*>(Find(x));
+        auto* b = dynamic_cast<Collider*>(Find(y));
+        if (a == nullptr || b == nullptr) return;
+        DeliverTrigger(a, b, kind);
+        a = dynamic_cast<Collider*>(Find(x));
+        b = dynamic_cast<Collider*>(Find(y));
+        if (a != nullptr && b != nullptr) DeliverTrigger(b, a, kind);
+    };
+    for (const auto& [key, unused] : next) {
+        if (pairs_.count(key) == 0) continue; // ended meanwhile
+        deliver(key.first, key.second, previous.count(key) != 0 ? kStay : kEnter);
+    }
+    for (const auto& [key, unused] : previous)
+        if (next.count(key) == 0) deliver(key.first, key.second, kExit);
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The physics stand-in: trigger volumes and a character controller, no rigid-body simulation.
+//
+// Each physics step (after FixedUpdate) the engine finds the overlapping collider pairs in which at
+// least one collider is a trigger and at least one object is a body (it carries a CharacterController
+// or a Rigidbody, on itself or a parent), and whose layers collide. A new pair reports
+// OnTriggerEnter, a pair that still overlaps OnTriggerStay, once per step, and a pair that ended
+// OnTriggerExit, to every MonoBehaviour of both objects, each getting the other collider.
+// A pair also ends when either collider is disabled or its object deactivated (reported at the next
+// step, not to an inactive side) or destroyed (reported at once to the other side).
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Physics/PhysicMaterial.h"
+
+class Rigidbody;
+
+// World-space extents.
+struct Bounds {
+    Vector3 center{0.f};
+    Vector3 extents{0.f};
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    bool Contains(const Vector3& p) const;
+    bool Intersects(const Bounds& other) const;
+};
+
+class Collider : public Behaviour {
+public:
+    bool isTrigger = false;
+    // Kept for game code and templates; the stand-in reads none of them.
+    bool providesContacts = false;
+    Ref<PhysicMaterial> sharedMaterial;
+    int layerOverridePriority = 0;
+    LayerMask includeLayers;
+    LayerMask excludeLayers;
+    HATCH_FIELDS(Behaviour, isTrigger, providesContacts, sharedMaterial, layerOverridePriority, includeLayers,
+                 excludeLayers)
+
+    // The Rigidbody on this object or the nearest parent, or nullptr.
+    Rigidbody* attachedRigidbody() const;
+    Bounds bounds() const;
+    // The closest point of the volume to `point` (the point itself when inside).
+    Vector3 ClosestPoint(const Vector3& point) const;
+
+    // The volume in world space, for the overlap tests.
+    struct Shape {
+        enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
+        Vector3 center{0.f};
+        Quaternion rotation{1.f, 0.f, 0.f, 0.f};
+        Vector3 halfSize{0.f}; // box
+        float radius = 0.f;    // sphere, capsule
+        Vector3 a{0.f}, b{0.f}; // capsule segment
+    };
+    virtual Shape WorldShape() const = 0;
+    static bool Overlap(const Shape& a, const Shape& b);
+
+protected:
+    Collider() = default;
+    void EngineAwake() override;
+    void EngineDestroy() override;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vector3 center{0.f};
+    Vector3 size{1.f};
+    HATCH_FIELDS(Collider, center, size)
+    Shape WorldShape() const override;
+};
+
+class SphereCollider : public Collider {
+public:
+    Vector3 center{0.f};
+    float radius = 0.5f;
+    HATCH_FIELDS(Collider, center, radius)
+    Shape WorldShape() const override;
+};
+
+class CapsuleCollider : public Collider {
+public:
+    Vector3 center{0.f};
+    float radius = 0.5f;
+    float height = 2.f;
+    int direction = 1; // 0 X, 1 Y, 2 Z (local axis)
+    HATCH_FIELDS(Collider, center, radius, height, direction)
+    Shape WorldShape() const override;
+};
+
+enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
+
+// A capsule along the local Y axis that game code moves; nothing blocks it.
+class CharacterController : public Collider {
+public:
+    Vector3 center{0.f};
+    float radius = 0.5f;
+    float height = 2.f;
+    float stepOffset = 0.3f;
+    float slopeLimit = 45.f;
+    HATCH_FIELDS(Collider, center, radius, height, stepOffset, slopeLimit)
+
+    // Moves by `motion` (world units) at once; velocity becomes motion / deltaTime.
+    CollisionFlags Move(const Vector3& motion);
+    // Moves at `speed` (units per second, Y ignored) for this frame's deltaTime.
+    bool SimpleMove(const Vector3& speed);
+    // The velocity of the last move.
+    const Vector3& velocity() const { return velocity_; }
+    // Nothing is simulated, so the controller always stands on ground.
+    bool isGrounded() const { return true; }
+    Shape WorldShape() const override;
+
+private:
+    Vector3 velocity_{0.f};
+};
+
+enum class RigidbodyConstraints {
+    None = 0, FreezePositionX = 2, FreezePositionY = 4, FreezePositionZ = 8, FreezeRotationX = 16,
+    FreezeRotationY = 32, FreezeRotationZ = 64, FreezePosition = 14, FreezeRotation = 112, FreezeAll = 126,
+};
+
+enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
+enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+
+// Marks an object as a body for trigger contacts and keeps the state game code sets. A body that is
+// not kinematic moves by its velocity each physics step (frozen axes excepted); there is no gravity
+// and nothing collides.
+class Rigidbody : public Component {
+public:
+    Vector3 velocity{0.f};
+    Vector3 angularVelocity{0.f};
+    float mass = 1.f;
+    bool isKinematic = false;
+    bool useGravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    // Kept for game code and templates; nothing is simulated with them.
+    float drag = 0.f;
+    float angularDrag = 0.05f;
+    bool automaticCenterOfMass = true;
+    bool automaticInertiaTensor = true;
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
+    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+    LayerMask includeLayers;
+    LayerMask excludeLayers;
+    HATCH_FIELDS(Component, mass, isKinematic, useGravity, constraints, drag, angularDrag, automaticCenterOfMass,
+                 automaticInertiaTensor, interpolation, collisionDetectionMode, includeLayers, excludeLayers)
+
+protected:
+    void EngineAwake() override;
+    void EngineDestroy() override;
+};
+
+class Physics {
+public:
+    // Layer pairs that never touch.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+};

@@ -1,0 +1,294 @@
+#include "platform/engine/PlayerPrefs.h"
+
+#include "platform/engine/Application.h"
+#include "platform/lang/Json.h"
+#include "platform/lang/Log.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <variant>
+
+namespace fs = std::filesystem;
+using json = Json; // the house JSON: ordered members, shortest float texts
+
+namespace {
+
+// File layout: {"version": 1, "entries": {"<key>": {"int": 1} | {"float": 0.5} | {"string": "en"}}}
+constexpr int kFormatVersion = 1;
+
+using Value = std::variant<std::int32_t, float, std::string>;
+
+struct Store {
+    std::mutex mutex;
+    bool loaded = false;
+    bool dirty = false;
+    std::string folder; // the data folder the entries were read from
+    std::map<std::string, Value> entries;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+// JSON has no NaN or infinities; they are kept as text.
+json FloatToJson(float f) {
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    return JsonUtil::FromFloat(f);
+}
+
+std::optional<float> FloatFromJson(const json& j) {
+    if (j.is_number()) {
+        const double d = JsonUtil::ToDouble(j);
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return JsonUtil::ToFloat(j);
+    }
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
+        if (s == "Infinity") return std::numeric_limits<float>::infinity();
+        if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+    }
+    return std::nullopt;
+}
+
+// Parses a whole store; throws std::runtime_error naming the first fault.
+std::map<std::string, Value> ParseStore(const std::string& text) {
+    const json root = JsonUtil::Parse(text); // throws on bad JSON
+    if (!root.is_object()) throw std::runtime_error("the top level is not an object");
+    const auto entriesIt = root.find("entries");
+    if (entriesIt == root.end() || !entriesIt->is_object()) throw std::runtime_error("no \"entries\" object");
+    std::map<std::string, Value> out;
+    for (const auto& [key, item] : entriesIt->items()) {
+        if (!item.is_object() || item.size() != 1)
+            throw std::runtime_error("entry \"" + key + "\" is not a one-member object");
+        const auto first = item.begin();
+        const std::string& kind = first.key();
+        const json& value = first.value();
+        if (kind == "int") {
+            if (!value.is_number_integer()) throw std::runtime_error("entry \"" + key + "\" is not an integer");
+            const auto i = value.get<std::int64_t>();
+            if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
+                throw std::runtime_error("entry \"" + key + "\" is out of the 32-bit range");
+            if (i < INT32_MIN || i > INT32_MAX) throw std::runtime_error("entry \"" + key + "\" is out of the 32-bit range");
+            out[key] = static_cast<std::int32_t>(i);
+        } else if (kind == "float") {
+            const auto f = FloatFromJson(value);
+            if (!f) throw std::runtime_error("entry \"" + key + "\" is not a float");
+            out[key] = *f;
+        } else if (kind == "string") {
+            if (!value.is_string()) throw std::runtime_error("entry \"" + key + "\" is not a string");
+            out[key] = value.get<std::string>();
+        } else {
+            throw std::runtime_error("entry \"" + key + "\" has the unknown kind \"" + kind + "\"");
+        }
+    }
+    return out;
+}
+
+std::string SerializeStore(const std::map<std::string, Value>& entries) {
+    json items = json::object();
+    for (const auto& [key, value] : entries) {
+        json item = json::object();
+        if (const auto* i = std::get_if<std::int32_t>(&value)) item["int"] = *i;
+        else if (const auto* f = std::get_if<float>(&value)) item["float"] = FloatToJson(*f);
+        else item["string"] = std::get<std::string>(value);
+        items[key] = std::move(item);
+    }
+    json root = json::object();
+    root["version"] = kFormatVersion;
+    root["entries"] = std::move(items);
+    // A string that is not UTF-8 has its bad bytes replaced rather than losing the whole save.
+    return JsonUtil::Write(root);
+}
+
+fs::path FreeAsidePath(const fs::path& file) {
+    fs::path aside = file;
+    aside += ".corrupt";
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec); ++n) {
+        aside = file;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    return aside;
+}
+
+void SetAside(const fs::path& file, const std::string& why) {
+    const fs::path aside = FreeAsidePath(file);
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(file, aside, ec);
+    }
+    if (ec)
+        Debug::LogError("PlayerPrefs: " + file.string() + " is corrupt (" + why +
+                        ") and could not be kept aside: " + ec.message() + "; starting empty");
+    else
+        Debug::LogError("PlayerPrefs: " + file.string() + " is corrupt (" + why + "); kept as " + aside.string() +
+                        "; starting empty");
+}
+
+void LoadLocked(Store& s, const std::string& folder) {
+    s.entries.clear();
+    s.dirty = false;
+    s.folder = folder;
+    s.loaded = true;
+    const fs::path file = fs::path(folder) / PlayerPrefs::FileName;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Debug::LogError("PlayerPrefs: cannot read " + file.string() + ": " + std::strerror(errno));
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        s.entries = ParseStore(text.str());
+    } catch (const std::exception& e) {
+        in.close();
+        SetAside(file, e.what());
+    }
+}
+
+// Loads on first use, and again when the data folder has changed since.
+Store& Ready(std::unique_lock<std::mutex>& lock) {
+    Store& s = TheStore();
+    lock = std::unique_lock(s.mutex);
+    const std::string folder = Application::persistentDataPath();
+    if (!s.loaded || s.folder != folder) LoadLocked(s, folder);
+    return s;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Temporary file, flushed to disk, then renamed over the old one: a crash leaves either
+// the old store or the new one, never half of one.
+bool WriteAtomically(const fs::path& file, const std::string& data, std::string& error) {
+    fs::path tmp = file;
+    tmp += ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!ok) {
+        error = std::strerror(savedErrno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        error = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+template <class T>
+T GetAs(const std::string& key, const T& defaultValue) {
+    std::unique_lock<std::mutex> lock;
+    Store& s = Ready(lock);
+    const auto it = s.entries.find(key);
+    if (it == s.entries.end()) return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+}
+
+void Set(const std::string& key, Value value) {
+    std::unique_lock<std::mutex> lock;
+    Store& s = Ready(lock);
+    auto it = s.entries.find(key);
+    if (it != s.entries.end() && it->second == value) return;
+    s.entries[key] = std::move(value);
+    s.dirty = true;
+}
+
+} // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
+std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t defaultValue) { return GetAs(key, defaultValue); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return GetAs(key, defaultValue); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return GetAs(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    std::unique_lock<std::mutex> lock;
+    return Ready(lock).entries.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    std::unique_lock<std::mutex> lock;
+    Store& s = Ready(lock);
+    if (s.entries.erase(key) != 0) s.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    std::unique_lock<std::mutex> lock;
+    Store& s = Ready(lock);
+    if (s.entries.empty()) return;
+    s.entries.clear();
+    s.dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    std::unique_lock<std::mutex> lock;
+    Store& s = Ready(lock);
+    if (!s.dirty) return true;
+    const fs::path file = fs::path(s.folder) / FileName;
+    std::error_code ec;
+    fs::create_directories(s.folder, ec);
+    std::string error;
+    if (!WriteAtomically(file, SerializeStore(s.entries), error)) {
+        Debug::LogError("PlayerPrefs: cannot save " + file.string() + ": " + error);
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+void PlayerPrefs::Reload() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.loaded = false;
+    s.dirty = false;
+    s.entries.clear();
+}

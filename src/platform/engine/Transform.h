@@ -1,0 +1,86 @@
+#pragma once
+// Position, rotation and scale of a scene object and its place in the hierarchy.
+// Every GameObject has exactly one, as its first component.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+#include <string_view>
+#include <vector>
+
+class Transform final : public Component {
+public:
+    // Local pose, relative to the parent.
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+    Vector3 localEulerAngles() const { return Quaternions::ToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternions::Euler(degrees)); }
+
+    // World pose.
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return Quaternions::ToEuler(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternions::Euler(degrees)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // World scale as the product of the local scales up the chain.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vectors::forward; }
+    Vector3 right() const { return rotation() * Vectors::right; }
+    Vector3 up() const { return rotation() * Vectors::up; }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // worldPositionStays: keep the world pose (the local pose is recomputed), else keep the local pose.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // nullptr for an index out of range.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    void DetachChildren();
+    // A child by name, or a path of names separated by '/' ("Body/Head"); inactive ones included.
+    Transform* Find(std::string_view path) const;
+
+    // Space conversions (points take position, rotation and scale; directions only rotation;
+    // vectors rotation and scale).
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+
+    // Turns so that forward points at the target, with up as close to worldUp as it can be.
+    void LookAt(const Transform* target, const Vector3& worldUp = Vectors::up);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vectors::up);
+    // Euler degrees, about the local axes (selfSpace) or the world axes.
+    void Rotate(const Vector3& eulerDegrees, bool selfSpace = true);
+    void Translate(const Vector3& offset, bool selfSpace = true);
+
+    Transform() = default;
+
+private:
+    friend class World;
+    friend class GameObject;
+    void Attach(Transform* parent, int index);
+    void Detach();
+
+    Vector3 localPosition_{0.f};
+    Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
+    Vector3 localScale_{1.f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};

@@ -1,0 +1,183 @@
+#pragma once
+// Engine-internal: the state behind the scene API (object table, ownership, scenes, the frame's
+// behaviour list, pending starts and destroys, time, input, physics pairs, routines).
+// Game code never includes this.
+#include "platform/engine/Engine.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+enum class FramePhase { Idle, Input, Fixed, Update, Routines, LateUpdate, EndOfFrame };
+
+struct SceneData {
+    int handle = 0;
+    std::string name;
+    bool loaded = true;
+    std::vector<GameObject*> roots;
+};
+
+struct RoutineRecord {
+    std::uint64_t id = 0;
+    ObjectId host = 0;
+    std::string name;
+    Coroutine::Handle handle;
+    bool executing = false;
+    bool stopRequested = false;
+    bool finished = false;
+    int suspendFrame = 0;
+    FramePhase suspendPhase = FramePhase::Idle;
+};
+
+struct InputState {
+    std::array<bool, kKeyCodeCount> wanted{}, held{}, down{}, up{};
+    std::array<bool, 3> mouseWanted{}, mouseHeld{}, mouseDown{}, mouseUp{};
+    Vector2 mouse{0.f}, mouseWantedPos{0.f};
+    struct Finger { Vector2 position{0.f}; bool lifted = false; };
+    std::map<int, Finger> fingers;     // as scripted
+    std::map<int, Vector2> lastPos;    // as reported last frame
+    std::vector<Touch> touches;        // this frame's
+    bool multiTouch = true;
+    Vector2 joystick{0.f};
+};
+
+struct PendingLoad {
+    std::string name;
+    Json data;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    std::shared_ptr<AsyncOperation> operation; // null for a synchronous load
+    int framesLeft = 0;
+    int framesTotal = 0;
+};
+
+class World {
+public:
+    static World& Get();
+    World();
+    ~World();
+
+    // Object table.
+    ObjectId Register(Object* o);
+    void Unregister(ObjectId id);
+    Object* Find(ObjectId id) const {
+        auto it = table_.find(id);
+        return it != table_.end() ? it->second : nullptr;
+    }
+    bool Alive(ObjectId id) const { return table_.count(id) != 0; }
+    static bool Destroying(const GameObject* g) { return g->destroying_; }
+    // Frees a template (or an object) and its children without any callback.
+    void FreeQuietly(GameObject* g);
+
+    // Objects.
+    GameObject* NewObject(std::string name, int scene, bool asset);
+    Component* AddComponent(GameObject* g, const ComponentType& type);
+    void SetActive(GameObject* g, bool value);
+    // Recomputes activeInHierarchy below g (after SetActive or SetParent) and runs the wakes/disables.
+    void RefreshActive(GameObject* g);
+    void SetEnabled(Behaviour* b, bool value);
+    void Destroy(Object* o, float delay);
+    void DestroyNow(Object* o);
+    void MarkPersistent(GameObject* g);
+    void SetSceneRecursive(GameObject* g, int scene);
+    SceneData* SceneOf(int handle);
+    std::vector<GameObject*>* RootsOf(GameObject* g);
+
+    // Runs one life-cycle callback, logging what it throws.
+    template <class F> void Call(Component* c, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogFailure(c, what, e.what());
+        } catch (...) {
+            LogFailure(c, what, "unknown exception");
+        }
+    }
+    void LogFailure(const Component* c, const char* what, const char* message);
+
+    // Frame.
+    void Step(float dt);
+    void Reset();
+    void RunStarts();
+    void ProcessDestroys();
+
+    // Routines (Coroutine.cpp).
+    CoroutineHandle StartRoutine(MonoBehaviour* host, std::string name, Coroutine routine);
+    std::uint64_t StartNested(std::uint64_t parent, Coroutine::Handle child);
+    void StopRoutine(std::uint64_t id);
+    void StopRoutinesOf(ObjectId host, std::string_view name = {}, bool byName = false);
+    bool RoutineRunning(std::uint64_t id) const;
+    void TickRoutines(FramePhase phase);
+    void ClearRoutines();
+
+    // Physics (Physics/Collider.cpp).
+    void PhysicsStep();
+    void EndPairsOf(Collider* c);
+    void DeliverTrigger(Collider* self, Collider* other, int kind);
+
+    // Scenes (SceneLoading.cpp).
+    void ActivateLoad(PendingLoad& load);
+    void AdvanceLoads();
+
+    // Input (Input.cpp).
+    void ApplyInput();
+    void ResetInput();
+
+    // --- state ---
+    std::unordered_map<ObjectId, Object*> table_;
+    ObjectId nextId_ = 1;
+    std::unordered_map<ObjectId, std::unique_ptr<GameObject>> owned_;
+
+    std::map<int, SceneData> scenes_;
+    int activeScene_ = 0;
+    int persistentScene_ = 0;
+    int nextScene_ = 1;
+
+    std::vector<Behaviour*> behaviours_;
+    bool behavioursDirty_ = false;
+    std::vector<ObjectId> pendingStart_;
+    std::vector<ObjectId> pendingDestroy_;
+    struct Delayed { ObjectId id; double at; };
+    std::vector<Delayed> delayedDestroy_;
+
+    // Time.
+    double time_ = 0.0, unscaledTime_ = 0.0, fixedTime_ = 0.0, realtime_ = 0.0;
+    std::int64_t fixedSteps_ = 0;
+    float deltaTime_ = 0.f, unscaledDeltaTime_ = 0.f, timeScale_ = 1.f, fixedDeltaTime_ = 0.02f;
+    int frameCount_ = 0;
+    bool inFixed_ = false;
+    FramePhase phase_ = FramePhase::Idle;
+    bool inFrame_ = false;
+    Time::UtcClock utcClock_;
+
+    // Routines.
+    std::vector<std::unique_ptr<RoutineRecord>> routines_;
+    std::unordered_map<std::uint64_t, RoutineRecord*> routineById_;
+    std::uint64_t nextRoutine_ = 1;
+
+    // Physics.
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::map<std::pair<ObjectId, ObjectId>, bool> pairs_;
+    std::array<std::uint32_t, 32> ignoreLayers_{};
+
+    // Scenes being loaded.
+    std::vector<PendingLoad> loads_;
+    std::vector<PendingLoad> deferredLoads_;
+
+    // Resources.
+    std::map<std::pair<std::type_index, std::string>, ObjectId> assetCache_;
+    std::vector<std::unique_ptr<Object>> ownedAssets_;
+
+    // Input.
+    std::unique_ptr<InputState> input_;
+
+    std::function<void()> frontEnd_;
+    bool quitting_ = false;
+    bool activating_ = false; // a scene is being built and woken
+};

@@ -1,0 +1,3 @@
+#include "EngineTestSupport.h"
+
+HATCH_REGISTER_COMPONENT(Recorder);

@@ -1,0 +1,111 @@
+#include "platform/lang/Json.h"
+
+#include "platform/lang/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+TEST(Json, FortyDigitMoneySurvivesWriteAndRead) {
+    const std::string digits = "1234567890123456789012345678901234567890";
+    for (const std::string& text : {digits, "-" + digits}) {
+        Json j = Json::object();
+        j["Money"] = JsonUtil::FromBigInteger(BigInteger::Parse(text));
+        const std::string written = JsonUtil::Write(j);
+        EXPECT_EQ(written, "{\"Money\":" + text + "}");
+
+        const Json back = JsonUtil::Parse(written);
+        EXPECT_TRUE(JsonUtil::IsInteger(back["Money"]));
+        EXPECT_EQ(JsonUtil::ToBigInteger(back["Money"]).ToString(), text);
+        EXPECT_EQ(JsonUtil::Write(back), written);
+    }
+}
+
+TEST(Json, IntegersAtTheSixtyFourBitEdgesStayExact) {
+    const char* cases[] = {"9223372036854775807", "-9223372036854775808", "18446744073709551615",
+                           "18446744073709551616", "-9223372036854775809", "0"};
+    for (const char* text : cases) {
+        const Json j = JsonUtil::Parse(std::string("[") + text + "]");
+        EXPECT_TRUE(JsonUtil::IsInteger(j[0])) << text;
+        EXPECT_EQ(JsonUtil::ToBigInteger(j[0]).ToString(), text);
+        EXPECT_EQ(JsonUtil::Write(j), std::string("[") + text + "]");
+    }
+}
+
+TEST(Json, FloatsAreShortestWithAFractionalDigit) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{2.0f, "2.0"}, {0.1f, "0.1"}, {-3.5f, "-3.5"}, {0.0f, "0.0"}, {100.0f, "100.0"},
+                          {1e20f, "1e+20"}, {16777216.0f, "16777216.0"}, {0.3f, "0.3"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonUtil::FloatText(c.value), c.text);
+        EXPECT_EQ(JsonUtil::Write(JsonUtil::FromFloat(c.value)), c.text);
+        EXPECT_EQ(JsonUtil::ToFloat(JsonUtil::Parse(c.text)), c.value);
+    }
+    EXPECT_EQ(JsonUtil::Write(Json(2.0)), "2.0");
+    EXPECT_EQ(JsonUtil::Write(Json(0.1)), "0.1");
+}
+
+TEST(Json, EveryFloatReadsBackBitForBit) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 50000; ++i) {
+        const std::uint32_t b = bits(rng);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        if (!std::isfinite(f)) continue;
+        const std::string text = JsonUtil::Write(JsonUtil::FromFloat(f));
+        const float back = JsonUtil::ToFloat(JsonUtil::Parse(text));
+        std::uint32_t backBits;
+        std::memcpy(&backBits, &back, sizeof back);
+        ASSERT_EQ(backBits, b) << text;
+    }
+}
+
+TEST(Json, MembersKeepTheirWrittenOrder) {
+    Json j = Json::object();
+    j["zeta"] = 1;
+    j["Alpha"] = true;
+    j["mid"] = nullptr;
+    j["list"] = Json::array({1, "two"});
+    EXPECT_EQ(JsonUtil::Write(j), R"({"zeta":1,"Alpha":true,"mid":null,"list":[1,"two"]})");
+    const std::string text = R"({"b":1,"a":{"y":2,"x":[3,{"q":4}]},"c":"s"})";
+    EXPECT_EQ(JsonUtil::Write(JsonUtil::Parse(text)), text);
+}
+
+TEST(Json, StringsAreEscapedOnOneLine) {
+    const Json j = std::string("a\"b\\c\nd\te\x01 蛋 \xff");
+    EXPECT_EQ(JsonUtil::Write(j), "\"a\\\"b\\\\c\\nd\\te\\u0001 蛋 \xEF\xBF\xBD\"");
+    const Json back = JsonUtil::Parse(R"("line\nnext \u86cb")");
+    EXPECT_EQ(back.get<std::string>(), "line\nnext 蛋");
+}
+
+TEST(Json, BadTextIsAFormatError) {
+    for (const char* text : {"", "{", "{\"a\":}", "[1,]", "nul", "{\"a\":1} x"}) {
+        std::string error;
+        EXPECT_FALSE(JsonUtil::TryParse(text, &error).has_value()) << text;
+        EXPECT_FALSE(error.empty());
+        EXPECT_THROW(JsonUtil::Parse(text), FormatException) << text;
+    }
+}
+
+TEST(Json, MembersAreFoundExactlyThenIgnoringCase) {
+    const Json j = JsonUtil::Parse(R"({"fileName":"a","FileName":"b","money":1})");
+    EXPECT_EQ(JsonUtil::FindMember(j, "FileName")->get<std::string>(), "b");
+    EXPECT_EQ(JsonUtil::FindMember(j, "FILENAME")->get<std::string>(), "a");
+    EXPECT_EQ(JsonUtil::FindMember(j, "Money")->get<int>(), 1);
+    EXPECT_EQ(JsonUtil::FindMember(j, "absent"), nullptr);
+    EXPECT_EQ(JsonUtil::FindMember(Json::array(), "a"), nullptr);
+}
+
+TEST(Json, NonIntegersAreRefusedAsBigIntegers) {
+    EXPECT_EQ(JsonUtil::ToBigInteger(JsonUtil::Parse("3.0")).ToString(), "3");
+    EXPECT_THROW(JsonUtil::ToBigInteger(JsonUtil::Parse("3.5")), FormatException);
+    EXPECT_THROW(JsonUtil::ToBigInteger(JsonUtil::Parse("\"12\"")), FormatException);
+    EXPECT_THROW(JsonUtil::ToFloat(JsonUtil::Parse("null")), FormatException);
+    EXPECT_EQ(JsonUtil::Write(Json(std::nan(""))), "null");
+}
