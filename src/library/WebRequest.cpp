@@ -1,0 +1,169 @@
+#include "library/WebRequest.h"
+
+#include "platform/lang/Log.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+// One multi handle for the process; transfers belong to the thread that pumps them (the main thread).
+struct Multi {
+    CURLM* handle = nullptr;
+    std::map<CURL*, WebRequest*> owners;
+
+    Multi() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        handle = curl_multi_init();
+    }
+};
+
+// Never destroyed: requests held by process-wide pools may outlive every static.
+Multi& TheMulti() {
+    static Multi& multi = *new Multi();
+    return multi;
+}
+
+bool HasScheme(const std::string& url) {
+    const auto colon = url.find("://");
+    if (colon == std::string::npos || colon == 0) return false;
+    for (std::size_t i = 0; i < colon; ++i)
+        if (!std::isalpha(static_cast<unsigned char>(url[i]))) return false;
+    return true;
+}
+
+// A local path as a file:// URL, its bytes percent-encoded where URLs need it.
+std::string FileUrl(const std::string& path) {
+    const std::string absolute = std::filesystem::absolute(path).generic_string();
+    std::string out = "file://";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<WebRequest> WebRequest::Get(const std::string& url) { return std::unique_ptr<WebRequest>(new WebRequest(url)); }
+
+WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+    if (easy_ != nullptr) {
+        CURL* easy = static_cast<CURL*>(easy_);
+        Multi& m = TheMulti();
+        if (m.owners.erase(easy) > 0) curl_multi_remove_handle(m.handle, easy);
+        curl_easy_cleanup(easy);
+    }
+    if (headerList_ != nullptr) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+}
+
+void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+    if (sent_) return;
+    headers_.push_back(name + ": " + value);
+}
+
+std::size_t WebRequest::OnData(char* ptr, std::size_t size, std::size_t count, void* self) {
+    auto* req = static_cast<WebRequest*>(self);
+    const std::size_t n = size * count;
+    req->data_.insert(req->data_.end(), reinterpret_cast<std::uint8_t*>(ptr), reinterpret_cast<std::uint8_t*>(ptr) + n);
+    return n;
+}
+
+void WebRequest::Send() {
+    if (sent_) return;
+    sent_ = true;
+    Multi& m = TheMulti();
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr || m.handle == nullptr) {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+        done_ = true;
+        error_ = "can't start a transfer";
+        return;
+    }
+    easy_ = easy;
+    const std::string target = HasScheme(url_) ? url_ : FileUrl(url_);
+    curl_easy_setopt(easy, CURLOPT_URL, target.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+    // A transfer that stalls ends with an error instead of holding its caller for ever.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_slist* list = nullptr;
+    for (const auto& h : headers_) list = curl_slist_append(list, h.c_str());
+    headerList_ = list;
+    if (list != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    m.owners[easy] = this;
+    curl_multi_add_handle(m.handle, easy);
+    Pump();
+}
+
+void WebRequest::Finish(int curlCode) {
+    done_ = true;
+    CURL* easy = static_cast<CURL*>(easy_);
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    responseCode_ = code;
+    if (curlCode != CURLE_OK) {
+        error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        return;
+    }
+    downloadDone_ = true;
+    const char* scheme = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
+    const bool http = scheme != nullptr && (std::string(scheme) == "HTTP" || std::string(scheme) == "HTTPS" ||
+                                            std::string(scheme) == "http" || std::string(scheme) == "https");
+    if (http && code >= 400) error_ = "HTTP/1.1 " + std::to_string(code);
+}
+
+void WebRequest::Pump() {
+    Multi& m = TheMulti();
+    if (m.owners.empty()) return;
+    int running = 0;
+    curl_multi_perform(m.handle, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m.handle, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        const CURLcode result = msg->data.result;
+        auto it = m.owners.find(easy);
+        curl_multi_remove_handle(m.handle, easy);
+        if (it == m.owners.end()) continue;
+        WebRequest* req = it->second;
+        m.owners.erase(it);
+        req->Finish(result);
+    }
+}
+
+bool WebRequest::isDone() {
+    if (!done_ && sent_) Pump();
+    return done_;
+}
+
+float WebRequest::downloadProgress() {
+    if (!sent_ || easy_ == nullptr) return 0.f;
+    if (!done_) Pump();
+    if (downloadDone_) return 1.f;
+    curl_off_t total = -1;
+    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    if (total <= 0) return 0.f;
+    const float p = static_cast<float>(static_cast<double>(data_.size()) / static_cast<double>(total));
+    return p < 0.f ? 0.f : (p > 1.f ? 1.f : p);
+}
