@@ -14,6 +14,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// The text colour-gradient asset of the UI text renderer; defined by the platform that draws text.
+class ColorGradient;
 
 namespace cfg {
 
@@ -22,7 +27,56 @@ public:
     // The whole text of a table file by its name ("tbegg"); none when there is no such file.
     using TextLoader = std::function<std::optional<std::string>(const std::string& fileName)>;
 
+    // Where the quality gradients come from: a path such as "Fonts/Rare" to the loaded asset, or
+    // none. Set by whoever owns the engine's resource loading; without it no gradient is found.
+    using GradientLoader = std::function<ColorGradient*(const std::string& path)>;
+
     const cfg::Tables& Tables() const { return _tables; }
+
+    // Lookups. Records and live lists belong to the tables and are never changed; the vectors
+    // returned by value are the caller's own copies holding the same records in file order.
+
+    // None when the table has no row for the pair.
+    const EggData* GetEggData(EnumEggType type, EnumAddition addition) const;
+    const EggSpawnerData* GetEggSpawnerData(EnumEggType type, EnumAddition addition) const;
+    // The Type of every egg row of that quality, in file order: a type whose two additions share
+    // the quality is listed twice.
+    std::vector<EnumEggType> GetEggTypesByQuality(EnumQuality quality) const;
+
+    std::vector<const EggShopLevelData*> GetEggShopLevelData() const;
+    // By position in the shop table's file order (not by the rows' Level), clamped to the table.
+    std::vector<const QualityWeightData*> GetEggShopRefreshQualityData(int position) const;
+    // The addition weights of the first entry with that quality in the clamped row; empty (with
+    // an error in the log) when the row has no such entry.
+    std::vector<const AdditionWeightData*> GetEggShopRefreshAdditionData(int position,
+                                                                         EnumQuality quality) const;
+
+    const StageData& GetStageData() const;
+    // Clamped to the stage lists. An empty list logs an error and gives 1.
+    const ::BigInteger& GetMoneyPerModel(int index) const;
+    int GetEggCountPerModel(int index) const;
+    // The table's own row list, not a copy: the same object on every call.
+    const std::vector<const EggSpawnerLevelStarMapData*>& GetEggSpawnerLevelStarMapData() const;
+    // Loads "Fonts/<quality name>" on every call; none when there is no such asset.
+    ColorGradient* GetQualityColorGradient(EnumQuality quality) const;
+    static std::string QualityColorGradientPath(EnumQuality quality);
+    static void SetGradientLoader(GradientLoader loader);
+
+    std::vector<const ProductionLineData*> GetProductionLineData() const;
+    // Raise KeyNotFoundException when the row is absent: the tables must hold every vehicle the
+    // game names ("Walk", "BalanceCar") and a turntable of index 0.
+    const VehicleData& GetVehicleData(const std::string& id) const;
+    const InsertAdTurntableData& GetInsertAdTurntableData() const;
+
+    std::vector<const TaskData*> GetTaskData() const;
+    std::vector<const AchievementGroupData*> GetAchievementGroupData() const;
+    std::vector<const DailyTaskGroupData*> GetDailyTaskGroupData() const;
+
+    std::vector<const Homeland::FarmData*> GetFarmData() const;
+    std::vector<const Homeland::FarmerData*> GetFarmerData() const;
+    std::vector<const Homeland::BuildingData*> GetBuildingData() const;
+    std::vector<const Homeland::RoadData*> GetRoadData() const;
+    const Homeland::ShopAdditionRewardData& GetShopAdditionRewardData() const;
 
     // The parse of table file fileName. Raises IOException naming the file when it is missing and
     // FormatException naming it when the text is not JSON.
