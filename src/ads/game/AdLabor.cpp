@@ -1,0 +1,31 @@
+#include "ads/game/AdLabor.h"
+
+#include "economy/FeatureManager.h"
+#include "library/MsgType.h"
+#include "library/TimeManager.h"
+#include "platform/lang/Format.h"
+#include "platform/lang/Log.h"
+
+void AdLabor::Init() { _isInit = true; }
+
+bool AdLabor::CanShowInsertAd() {
+    return _isInit && GameLogic::FeatureManager::inst().IsFeatureUnlocked(GameLogic::FeatureEnum::Ad_Insert);
+}
+
+void AdLabor::ShowInsertAd(float delay) {
+    Debug::Log(Format("AdLabor: ShowInsertAd, delay: {0}", delay));
+    if (!CanShowInsertAd() || _insertWaiting) return;
+    _insertWaiting = true;
+    _accepted.push_back(delay);
+    VorLabs::TimeManager::Add(delay, Action<>(&AdLabor::OnInsertDelayOver), false);
+}
+
+void AdLabor::OnInsertDelayOver() {
+    if (!_insertWaiting) return;
+    _insertWaiting = false;
+    if (!CanShowInsertAd()) return;
+    VorLabs::MsgType::SHOW_INSERT_AD.SafeInvoke();
+    ++_shownInsert;
+}
+
+void AdLabor::ClearPending() { _insertWaiting = false; }

@@ -1,0 +1,33 @@
+#pragma once
+// The game's ad rules. Interstitials are asked for with a delay only; a request is accepted and
+// waits its delay of game time, then shows if it still may.
+#include <string>
+#include <vector>
+
+class AdLabor {
+public:
+    AdLabor() = delete;
+
+    // Real seconds after a rewarded video closed before an interstitial may show.
+    static constexpr float VIDEO_TO_INSERT_COOLDOWN = 120.f;
+
+    static void Init();
+    static void ShowInsertAd(float delay);
+    // Whether an interstitial may be shown now.
+    static bool CanShowInsertAd();
+    static void ClearPending();
+
+    static bool isInit() { return _isInit; }
+    static bool insertWaiting() { return _insertWaiting; }
+    // Every accepted request's delay, in order (what the ad layer was asked for).
+    static const std::vector<float>& acceptedRequests() { return _accepted; }
+    static int shownInsertCount() { return _shownInsert; }
+
+private:
+    static void OnInsertDelayOver();
+
+    static inline bool _isInit = false;
+    static inline bool _insertWaiting = false;
+    static inline std::vector<float> _accepted;
+    static inline int _shownInsert = 0;
+};

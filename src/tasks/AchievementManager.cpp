@@ -1,0 +1,3 @@
+#include "tasks/AchievementManager.h"
+
+void AchievementManager::Init() { ++_initCount; }

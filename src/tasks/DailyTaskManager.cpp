@@ -1,0 +1,3 @@
+#include "tasks/DailyTaskManager.h"
+
+void DailyTaskManager::Init() { ++_initCount; }

@@ -1,0 +1,15 @@
+#pragma once
+// The daily tasks: one running task per group. Start-up calls Init once the game scene has loaded.
+#include "library/SingletonBase.h"
+
+class DailyTaskManager : public VorLabs::SingletonBase<DailyTaskManager> {
+public:
+    void Init();
+    // How many times start-up has called it.
+    int initCount() const { return _initCount; }
+
+private:
+    friend class VorLabs::SingletonBase<DailyTaskManager>;
+    DailyTaskManager() = default;
+    int _initCount = 0;
+};

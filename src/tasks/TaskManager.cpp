@@ -1,0 +1,3 @@
+#include "tasks/TaskManager.h"
+
+void TaskManager::StartShowTask() { ++_startShowTaskCount; }

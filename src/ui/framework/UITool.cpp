@@ -1,0 +1,100 @@
+#include "ui/framework/UITool.h"
+
+#include "library/VorStringExtend.h"
+#include "platform/ui/UIPackage.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+bool Contains(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+} // namespace
+
+void UITool::Init4ABMode(Func<bool, const std::string&> calleeUseBandle,
+                         Action<const std::string&, OnBandleLoaded> calleeLoadBandle) {
+    _calleeUseBandleMode = std::move(calleeUseBandle);
+    _calleeLoadBandle = std::move(calleeLoadBandle);
+}
+
+void UITool::LoadUIPackage(const std::string& packageName, bool needDisposeWhenRestart) {
+    LoadUIPackage(packageName, Action<>(), needDisposeWhenRestart, "");
+}
+
+void UITool::LoadUIPackage(const std::string& packageName, const Action<>& onComplete, bool needDisposeWhenRestart,
+                           const std::string& dirOffset) {
+    if (!needDisposeWhenRestart && !Contains(_lstPackPersistence, packageName)) _lstPackPersistence.push_back(packageName);
+    if (Contains(_lstPackAdded, packageName)) {
+        onComplete.SafeInvoke();
+        return;
+    }
+    if (auto it = _dicLoadingCallBack.find(packageName); it != _dicLoadingCallBack.end()) {
+        auto& waiting = it->second;
+        if (std::find(waiting.begin(), waiting.end(), onComplete) == waiting.end()) waiting.push_back(onComplete);
+        return;
+    }
+    _dicLoadingCallBack[packageName] = {onComplete};
+    if (_calleeUseBandleMode && _calleeUseBandleMode(packageName)) {
+        _calleeLoadBandle.SafeInvoke(packageName, OnBandleLoaded([](AssetBundle*, const std::string& name) {
+                                         OnPackAdded(name);
+                                     }));
+        return;
+    }
+    // A package missing from the resources is the toolkit's failure (logged there); the name
+    // still counts as added, so nobody waits for ever.
+    UIKit::UIPackage::AddPackage(UI_DIR + dirOffset + packageName);
+    OnPackAdded(packageName);
+}
+
+void UITool::OnPackAdded(const std::string& name) {
+    if (!Contains(_lstPackAdded, name)) _lstPackAdded.push_back(name);
+    auto it = _dicLoadingCallBack.find(name);
+    if (it == _dicLoadingCallBack.end()) return;
+    const std::vector<Action<>> waiting = std::move(it->second);
+    _dicLoadingCallBack.erase(it);
+    for (const Action<>& callback : waiting) callback.SafeInvoke();
+}
+
+bool UITool::HasLoaded(const std::string& packageName) { return Contains(_lstPackPersistence, packageName); }
+
+bool UITool::IsAdded(const std::string& packageName) { return Contains(_lstPackAdded, packageName); }
+
+void UITool::RemovePackage(const std::string& packageName) {
+    auto it = std::find(_lstPackAdded.begin(), _lstPackAdded.end(), packageName);
+    if (it == _lstPackAdded.end()) return;
+    UIKit::UIPackage::RemovePackage(packageName);
+    _lstPackAdded.erase(it);
+}
+
+void UITool::RemoveAllPackage() {
+    std::vector<std::string> removable;
+    for (const std::string& name : _lstPackAdded)
+        if (!Contains(_lstPackPersistence, name)) removable.push_back(name);
+    for (const std::string& name : removable) RemovePackage(name);
+}
+
+void UITool::ResetForTests() {
+    UI_DIR = "UI/";
+    _lstPackAdded.clear();
+    _lstPackPersistence.clear();
+    _dicLoadingCallBack.clear();
+    _calleeUseBandleMode = {};
+    _calleeLoadBandle = {};
+    UIKit::UIPackage::RemoveAllPackages();
+}
+
+void UIABandleProxy::AppendSpecialKey(const std::string& pkName) {
+    std::string lower = pkName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    _dictAbName2PackName.emplace(lower, pkName);
+}
+
+void UIABandleProxy::AddFoceSyncPack(const std::string& packName) {
+    if (!Contains(_lstFoceSyncPack, packName)) _lstFoceSyncPack.push_back(packName);
+}
+
+std::string UIABandleProxy::AbName2PackName(const std::string& abName) const {
+    if (auto it = _dictAbName2PackName.find(abName); it != _dictAbName2PackName.end()) return it->second;
+    return VorLabs::VorStringExtend::ToUpper1st(abName);
+}

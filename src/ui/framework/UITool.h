@@ -1,0 +1,60 @@
+#pragma once
+// Adds the UI packages to the toolkit once, queues the callbacks of everybody who asked for a
+// package while it is being added, and remembers which packages survive a clean-up.
+#include "library/SingletonBase.h"
+#include "platform/lang/Delegate.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class AssetBundle;
+
+class UITool {
+public:
+    UITool() = delete;
+    using OnBandleLoaded = Action<AssetBundle*, const std::string&>;
+
+    static inline std::string UI_DIR = "UI/";
+
+    static void Init4ABMode(Func<bool, const std::string&> calleeUseBandle,
+                            Action<const std::string&, OnBandleLoaded> calleeLoadBandle);
+    static void LoadUIPackage(const std::string& packageName, const Action<>& onComplete, bool needDisposeWhenRestart,
+                              const std::string& dirOffset);
+    static void LoadUIPackage(const std::string& packageName, bool needDisposeWhenRestart);
+    // Whether the package is in the persistent list.
+    static bool HasLoaded(const std::string& packageName);
+    static bool IsAdded(const std::string& packageName);
+    static void RemovePackage(const std::string& packageName);
+    static void RemoveAllPackage();
+
+    static const std::vector<std::string>& AddedPackages() { return _lstPackAdded; }
+    static void ResetForTests();
+
+private:
+    static void OnPackAdded(const std::string& name);
+
+    static inline std::vector<std::string> _lstPackAdded;
+    static inline std::vector<std::string> _lstPackPersistence;
+    static inline std::map<std::string, std::vector<Action<>>> _dicLoadingCallBack;
+    static inline Func<bool, const std::string&> _calleeUseBandleMode;
+    static inline Action<const std::string&, OnBandleLoaded> _calleeLoadBandle;
+};
+
+// The asset-bundle source of packages; present, not connected in this game.
+class UIABandleProxy : public VorLabs::SingletonBase<UIABandleProxy> {
+public:
+    void Init() {}
+    void AppendSpecialKey(const std::string& pkName);
+    void AddFoceSyncPack(const std::string& packName);
+    bool UseBandleMode(const std::string&) const { return false; }
+    void InitSpecialKey() {}
+    std::string AbName2PackName(const std::string& abName) const;
+
+private:
+    friend class VorLabs::SingletonBase<UIABandleProxy>;
+    UIABandleProxy() = default;
+    std::map<std::string, std::string> _dictAbName2PackName;
+    std::vector<std::string> _lstFoceSyncPack;
+};

@@ -1,0 +1,6 @@
+#include "ui/preload/FullBannerRootWindow.h"
+
+FullBannerRootWindow::FullBannerRootWindow() {
+    fitType = FitScreen::FullScreen;
+    useModal = false;
+}

@@ -1,0 +1,193 @@
+// The service event hub, the service start-up, the ad request and the analytics events.
+#include "ads/game/AdAgent.h"
+#include "ads/game/AdLabor.h"
+#include "ads/game/AnalysticsUtil.h"
+#include "core/CodePipeline.h"
+#include "economy/FeatureManager.h"
+#include "library/MsgType.h"
+#include "library/TimeManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/lang/Log.h"
+#include "platform/services/AnalyticsSink.h"
+#include "platform/services/ConsentService.h"
+#include "services/ThirdEvent.h"
+#include "services/ThirdInit.h"
+#include "services/ThirdSDK.h"
+#include "services/ThirdThread.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Type = THIRD_EVENT_TYPE;
+
+void UsePipeline() {
+    CodePipeline::Init(CodePipeline::CurrentManagedThreadId());
+    ThirdThread::inst().SetMainThread([](std::function<void()> a) { CodePipeline::Push4Invoke(std::move(a)); });
+}
+
+struct Recorder {
+    std::vector<std::string> calls;
+    void A(const std::any&) { calls.push_back("A"); }
+    void B(const std::any& v) { calls.push_back("B" + (v.has_value() ? std::any_cast<std::string>(v) : std::string())); }
+};
+
+TEST(ThirdEventTest, EventsReachListenersOnTheMainThreadAtTheNextPumpInSendOrder) {
+    UsePipeline();
+    Recorder r;
+    ThirdEvent::inst().AddListener(Type::TET_FB_DEEP_LINK_URL, ThirdEventListener::Bind(&r, &Recorder::B));
+    std::thread worker([] {
+        ThirdEvent::SendEvent(Type::TET_FB_DEEP_LINK_URL, std::string("1"));
+        ThirdEvent::SendEvent(Type::TET_FB_DEEP_LINK_URL, std::string("2"));
+    });
+    worker.join();
+    ThirdEvent::SendEvent(Type::TET_FB_DEEP_LINK_URL, std::string("3"));
+    EXPECT_TRUE(r.calls.empty()) << "never delivered inside SendEvent";
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"B3", "B1", "B2"}))
+        << "the main thread's own sends were queued before the worker's were taken over";
+}
+
+TEST(ThirdEventTest, ARepeatedRegistrationMovesTheListenerToTheEnd) {
+    UsePipeline();
+    Recorder r;
+    ThirdEvent& hub = ThirdEvent::inst();
+    const auto a = ThirdEventListener::Bind(&r, &Recorder::A);
+    const auto b = ThirdEventListener::Bind(&r, &Recorder::B);
+    hub.AddListener(Type::TET_ADMOB_AD_SHOW, a);
+    hub.AddListener(Type::TET_ADMOB_AD_SHOW, b);
+    hub.AddListener(Type::TET_ADMOB_AD_SHOW, a);
+    ThirdEvent::SendEvent(Type::TET_ADMOB_AD_SHOW);
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"B", "A"}));
+    hub.RemoveListener(Type::TET_ADMOB_AD_SHOW, a);
+    hub.RemoveListener(Type::TET_ADMOB_AD_SHOW, b);
+    EXPECT_FALSE(hub.HasListeners(Type::TET_ADMOB_AD_SHOW));
+}
+
+TEST(ThirdEventTest, AnEventSentBeforeTheRunnerIsSetIsLost) {
+    Recorder r;
+    ThirdEvent::SendEvent(Type::TET_ADMOB_AD_SHOW);
+    UsePipeline();
+    ThirdEvent::inst().AddListener(Type::TET_ADMOB_AD_SHOW, ThirdEventListener::Bind(&r, &Recorder::A));
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_TRUE(r.calls.empty());
+    // A listener added after a send but before its delivery hears it.
+    ThirdEvent::SendEvent(Type::TET_GAME_ENTER);
+    ThirdEvent::inst().AddListener(Type::TET_GAME_ENTER, ThirdEventListener::Bind(&r, &Recorder::A));
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_EQ(r.calls, std::vector<std::string>{"A"});
+}
+
+class ServiceStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("hatch_services_" + std::to_string(::getpid()));
+        Application::SetPersistentDataPath(dir.string());
+        CodePipeline::Init(CodePipeline::CurrentManagedThreadId());
+        GameObject* obj = GameObject::Create("ThirdInit");
+        third = obj->AddComponent<ThirdInit>();
+        VorLabs::MsgType::UMP_INIT += Action<>([this] { ++umpSignals; });
+        VorLabs::MsgType::LOBBY_THIRD_INIT_COMPLETE += Action<>([this] { ++readySignals; });
+    }
+    void TearDown() override {
+        ConsentService::ReleaseHeld();
+        ConsentService::WaitIdle();
+        std::filesystem::remove_all(dir);
+    }
+    void Pump() {
+        ConsentService::WaitIdle();
+        CodePipeline::OnMainThreadUpdate();
+    }
+    std::filesystem::path dir;
+    ThirdInit* third = nullptr;
+    int umpSignals = 0;
+    int readySignals = 0;
+};
+
+TEST_F(ServiceStartTest, ConsentThenReadinessArriveOnceThroughThePipeline) {
+    ConsentService::SetMode(ConsentService::Mode::Held);
+    third->Init();
+    third->Init();
+    EXPECT_EQ(ConsentService::requestCount(), 1) << "the layer starts once";
+    Pump();
+    EXPECT_FALSE(third->isUmpInit());
+    ConsentService::ReleaseHeld();
+    EXPECT_FALSE(third->isUmpInit()) << "the consent thread does not touch the game";
+    Pump();
+    EXPECT_TRUE(third->isUmpInit());
+    EXPECT_EQ(umpSignals, 1);
+    EXPECT_EQ(readySignals, 1);
+    EXPECT_TRUE(AdAgent::inst().isInit());
+    EXPECT_TRUE(AdAgent::inst().appStarted());
+    EXPECT_TRUE(AnalysticsCacher::inst().isValidated());
+    for (int i = 0; i < 3; ++i) Pump();
+    EXPECT_EQ(umpSignals, 1);
+    EXPECT_EQ(readySignals, 1);
+}
+
+TEST_F(ServiceStartTest, AFailedConsentUpdateStillFinishesTheConsentStep) {
+    ConsentService::SetUpdateFails(true);
+    third->Init();
+    Pump();
+    EXPECT_TRUE(third->isUmpInit());
+    EXPECT_EQ(umpSignals, 1);
+    EXPECT_EQ(readySignals, 1);
+}
+
+TEST_F(ServiceStartTest, GameEventsCarryThePlayClockAndWaitForTheServiceLayer) {
+    AnalyticsSink::Clear();
+    AnalysticsUtil::ShopUI(true);
+    AnalysticsUtil::EggBoxSell("123456789012345678901234567890");
+    EXPECT_TRUE(AnalyticsSink::Events().empty()) << "cached until the facade is bound";
+    third->Init();
+    Pump();
+    AnalysticsUtil::ShopUI(false);
+    for (int i = 0; i < 3; ++i) Pump();
+    const auto events = AnalyticsSink::Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].name, "shop_ui");
+    EXPECT_EQ(events[0].params, (AnalyticsParams{{"ui_show", 0}, {"heart_time", 0}}));
+    EXPECT_EQ(events[1].name, "egg_box_sell");
+    EXPECT_EQ(events[1].params[0].second, AnalyticsValue(std::string("123456789012345678901234567890")));
+    EXPECT_EQ(events[2].name, "shop_ui");
+    EXPECT_EQ(events[2].params[0].second, AnalyticsValue(1));
+}
+
+TEST_F(ServiceStartTest, AnInterstitialRequestWaitsForTheAdLayerAndTheFeatureAndIsTakenOnce) {
+    int shown = 0;
+    VorLabs::MsgType::SHOW_INSERT_AD += Action<>([&] { ++shown; });
+    std::vector<std::string> debug;
+    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Debug && line.rfind("AdLabor", 0) == 0) debug.push_back(line);
+    });
+    AdLabor::ShowInsertAd(5.f);
+    EXPECT_FALSE(AdLabor::insertWaiting()) << "the ad layer has not started";
+    third->Init();
+    Pump();
+    AdLabor::ShowInsertAd(5.f);
+    EXPECT_FALSE(AdLabor::insertWaiting()) << "Ad_Insert is locked";
+    GameLogic::FeatureManager::inst().UnlockFeature(GameLogic::FeatureEnum::Ad_Insert);
+    AdLabor::ShowInsertAd(5.f);
+    AdLabor::ShowInsertAd(5.f);
+    EXPECT_TRUE(AdLabor::insertWaiting());
+    EXPECT_EQ(AdLabor::acceptedRequests(), std::vector<float>{5.f});
+    Log::RemoveListener(id);
+    EXPECT_EQ(debug.size(), 4u);
+    EXPECT_EQ(debug.front(), "AdLabor: ShowInsertAd, delay: 5");
+    VorLabs::TimeManager::Update(4.9f);
+    EXPECT_EQ(shown, 0);
+    VorLabs::TimeManager::Update(0.2f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(AdLabor::insertWaiting());
+}
+
+} // namespace
