@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 
-#include "SceneFolder.h"
+#include "framework/SceneFolder.h"
 
 #include <gtest/gtest.h>
 

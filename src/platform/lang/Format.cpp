@@ -33,25 +33,25 @@ bool IsLetter(char c) {
 // A standard format is one letter and an optional precision ("F2", "N0", "D"); anything else is a
 // custom pattern.
 struct Standard {
-    char letter = 0;    // 0: the general form (empty spec)
+    char letter = 0;    // 0: the general form (empty fmtSpec)
     int precision = -1; // -1: none given
 };
 
-bool ParseStandard(std::string_view spec, Standard& out) {
-    if (spec.empty()) {
+bool ParseStandard(std::string_view fmtSpec, Standard& out) {
+    if (fmtSpec.empty()) {
         out = {};
         return true;
     }
-    if (!IsLetter(spec[0])) return false;
-    for (std::size_t i = 1; i < spec.size(); ++i)
-        if (!IsDigit(spec[i])) return false;
-    if (spec.size() > 10) return false;
-    out.letter = spec[0];
+    if (!IsLetter(fmtSpec[0])) return false;
+    for (std::size_t i = 1; i < fmtSpec.size(); ++i)
+        if (!IsDigit(fmtSpec[i])) return false;
+    if (fmtSpec.size() > 10) return false;
+    out.letter = fmtSpec[0];
     out.precision = -1;
-    if (spec.size() > 1) {
+    if (fmtSpec.size() > 1) {
         long long p = 0;
-        for (std::size_t i = 1; i < spec.size(); ++i)
-            p = p * 10 + (spec[i] - '0');
+        for (std::size_t i = 1; i < fmtSpec.size(); ++i)
+            p = p * 10 + (fmtSpec[i] - '0');
         if (p > kMaxPrecision) ThrowBadSpecifier();
         out.precision = static_cast<int>(p);
     }
@@ -251,7 +251,7 @@ struct Tok {
     std::string text;
 };
 
-std::vector<Tok> ParseCustom(std::string_view spec) {
+std::vector<Tok> ParseCustom(std::string_view fmtSpec) {
     std::vector<Tok> toks;
     auto literal = [&](std::string_view t) {
         if (!toks.empty() && toks.back().kind == TokKind::Literal) {
@@ -260,8 +260,8 @@ std::vector<Tok> ParseCustom(std::string_view spec) {
             toks.push_back({TokKind::Literal, std::string(t)});
         }
     };
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (std::size_t i = 0; i < fmtSpec.size(); ++i) {
+        const char c = fmtSpec[i];
         switch (c) {
         case '0':
             toks.push_back({TokKind::Zero, {}});
@@ -281,25 +281,25 @@ std::vector<Tok> ParseCustom(std::string_view spec) {
         case ';':
             ThrowBadSpecifier(); // sections are not used by the game
         case '\\':
-            if (i + 1 >= spec.size()) ThrowBadFormat();
-            literal(spec.substr(++i, 1));
+            if (i + 1 >= fmtSpec.size()) ThrowBadFormat();
+            literal(fmtSpec.substr(++i, 1));
             break;
         case '\'':
         case '"': {
-            const std::size_t end = spec.find(c, i + 1);
+            const std::size_t end = fmtSpec.find(c, i + 1);
             if (end == std::string_view::npos) ThrowBadFormat();
-            literal(spec.substr(i + 1, end - i - 1));
+            literal(fmtSpec.substr(i + 1, end - i - 1));
             i = end;
             break;
         }
         case 'E':
         case 'e':
-            if (i + 1 < spec.size() && (spec[i + 1] == '0' || spec[i + 1] == '+' || spec[i + 1] == '-'))
+            if (i + 1 < fmtSpec.size() && (fmtSpec[i + 1] == '0' || fmtSpec[i + 1] == '+' || fmtSpec[i + 1] == '-'))
                 ThrowBadSpecifier(); // scientific patterns are not used by the game
-            literal(spec.substr(i, 1));
+            literal(fmtSpec.substr(i, 1));
             break;
         default:
-            literal(spec.substr(i, 1));
+            literal(fmtSpec.substr(i, 1));
             break;
         }
     }
@@ -308,8 +308,8 @@ std::vector<Tok> ParseCustom(std::string_view spec) {
 
 // rounder(q) gives |value| rounded to q decimals.
 template <class Rounder>
-void AppendCustom(std::string& out, bool negative, std::string_view spec, Rounder rounder) {
-    const std::vector<Tok> toks = ParseCustom(spec);
+void AppendCustom(std::string& out, bool negative, std::string_view fmtSpec, Rounder rounder) {
+    const std::vector<Tok> toks = ParseCustom(fmtSpec);
     int intPlaceholders = 0, fracPlaceholders = 0;
     int firstIntZero = -1, lastFracZero = -1;
     bool seenPoint = false, grouping = false, percent = false;
@@ -411,10 +411,10 @@ void AppendCustom(std::string& out, bool negative, std::string_view spec, Rounde
 
 // ---- integers ----------------------------------------------------------------------------------
 
-void AppendIntegerDigits(std::string& out, bool negative, const std::string& digits, std::string_view spec) {
+void AppendIntegerDigits(std::string& out, bool negative, const std::string& digits, std::string_view fmtSpec) {
     Standard st;
-    if (!ParseStandard(spec, st)) {
-        AppendCustom(out, negative, spec, [&](int q) {
+    if (!ParseStandard(fmtSpec, st)) {
+        AppendCustom(out, negative, fmtSpec, [&](int q) {
             Decimal d{digits, std::string(static_cast<std::size_t>(q), '0')};
             StripLeadingZeros(d.intDigits);
             return d;
@@ -455,8 +455,8 @@ void AppendIntegerDigits(std::string& out, bool negative, const std::string& dig
     }
 }
 
-bool IsHex(std::string_view spec, Standard& st) {
-    return ParseStandard(spec, st) && Upper(st.letter) == 'X';
+bool IsHex(std::string_view fmtSpec, Standard& st) {
+    return ParseStandard(fmtSpec, st) && Upper(st.letter) == 'X';
 }
 
 void AppendHex(std::string& out, unsigned long long bitsValue, bool upper, int precision) {
@@ -468,7 +468,7 @@ void AppendHex(std::string& out, unsigned long long bitsValue, bool upper, int p
 
 // ---- floating point ----------------------------------------------------------------------------
 
-template <class T> void AppendFloating(std::string& out, T value, std::string_view spec, int generalDigits) {
+template <class T> void AppendFloating(std::string& out, T value, std::string_view fmtSpec, int generalDigits) {
     if (std::isnan(value)) {
         out += "NaN";
         return;
@@ -480,8 +480,8 @@ template <class T> void AppendFloating(std::string& out, T value, std::string_vi
     const bool negative = std::signbit(value);
     const double a = std::fabs(static_cast<double>(value));
     Standard st;
-    if (!ParseStandard(spec, st)) {
-        AppendCustom(out, negative, spec, [&](int q) { return FixedDigits(a, q); });
+    if (!ParseStandard(fmtSpec, st)) {
+        AppendCustom(out, negative, fmtSpec, [&](int q) { return FixedDigits(a, q); });
         return;
     }
     switch (Upper(st.letter)) {
@@ -533,9 +533,9 @@ std::size_t CodePoints(std::string_view s) {
 
 } // namespace
 
-void AppendSigned(std::string& out, long long value, int bits, std::string_view spec) {
+void AppendSigned(std::string& out, long long value, int bits, std::string_view fmtSpec) {
     Standard st;
-    if (IsHex(spec, st)) {
+    if (IsHex(fmtSpec, st)) {
         unsigned long long u = static_cast<unsigned long long>(value);
         if (bits < 64) u &= (1ull << bits) - 1; // two's complement of the value's own width
         AppendHex(out, u, st.letter == 'X', st.precision);
@@ -544,39 +544,39 @@ void AppendSigned(std::string& out, long long value, int bits, std::string_view 
     const bool negative = value < 0;
     const unsigned long long magnitude =
         negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    AppendIntegerDigits(out, negative, fmt::format_int(magnitude).str(), spec);
+    AppendIntegerDigits(out, negative, fmt::format_int(magnitude).str(), fmtSpec);
 }
 
-void AppendUnsigned(std::string& out, unsigned long long value, int /*bits*/, std::string_view spec) {
+void AppendUnsigned(std::string& out, unsigned long long value, int /*bits*/, std::string_view fmtSpec) {
     Standard st;
-    if (IsHex(spec, st)) {
+    if (IsHex(fmtSpec, st)) {
         AppendHex(out, value, st.letter == 'X', st.precision);
         return;
     }
-    AppendIntegerDigits(out, false, fmt::format_int(value).str(), spec);
+    AppendIntegerDigits(out, false, fmt::format_int(value).str(), fmtSpec);
 }
 
 // The general form stays in fixed notation up to the digits that any value of the type needs to
 // read back (17 for double, 9 for float).
-void AppendDouble(std::string& out, double value, std::string_view spec) {
-    AppendFloating(out, value, spec, 17);
+void AppendDouble(std::string& out, double value, std::string_view fmtSpec) {
+    AppendFloating(out, value, fmtSpec, 17);
 }
 
-void AppendFloat(std::string& out, float value, std::string_view spec) {
-    AppendFloating(out, value, spec, 9);
+void AppendFloat(std::string& out, float value, std::string_view fmtSpec) {
+    AppendFloating(out, value, fmtSpec, 9);
 }
 
-void AppendBool(std::string& out, bool value, std::string_view /*spec*/) {
+void AppendBool(std::string& out, bool value, std::string_view /*fmtSpec*/) {
     out += value ? "True" : "False";
 }
 
-void AppendText(std::string& out, std::string_view value, std::string_view /*spec*/) {
+void AppendText(std::string& out, std::string_view value, std::string_view /*fmtSpec*/) {
     out += value;
 }
 
-void AppendBigInteger(std::string& out, const BigInteger& value, std::string_view spec) {
+void AppendBigInteger(std::string& out, const BigInteger& value, std::string_view fmtSpec) {
     const mpz_class magnitude = abs(value.Raw());
-    AppendIntegerDigits(out, value.Sign() < 0, magnitude.get_str(10), spec);
+    AppendIntegerDigits(out, value.Sign() < 0, magnitude.get_str(10), fmtSpec);
 }
 
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
@@ -635,14 +635,14 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
                 ++i;
             if (left) align = -align;
         }
-        std::string_view spec;
+        std::string_view fmtSpec;
         if (i < n && format[i] == ':') {
             const std::size_t start = ++i;
             while (i < n && format[i] != '}') {
                 if (format[i] == '{') ThrowBadFormat();
                 ++i;
             }
-            spec = format.substr(start, i - start);
+            fmtSpec = format.substr(start, i - start);
         }
         if (i >= n || format[i] != '}') ThrowBadFormat();
         ++i;
@@ -650,7 +650,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             throw FormatException("Index (zero based) must be greater than or equal to zero and less than "
                                   "the size of the argument list.");
         const std::size_t start = out.size();
-        args[index].append(out, args[index].value, spec);
+        args[index].append(out, args[index].value, fmtSpec);
         const std::size_t width = static_cast<std::size_t>(align < 0 ? -align : align);
         const std::size_t have = CodePoints(std::string_view(out).substr(start));
         if (have < width) {

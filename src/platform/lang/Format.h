@@ -21,7 +21,7 @@ class BigInteger;
 
 namespace hatch::fmt_detail {
 
-using AppendFn = void (*)(std::string& out, const void* value, std::string_view spec);
+using AppendFn = void (*)(std::string& out, const void* value, std::string_view fmtSpec);
 
 struct FormatArg {
     const void* value;
@@ -30,54 +30,54 @@ struct FormatArg {
 
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 
-void AppendSigned(std::string& out, long long value, int bits, std::string_view spec);
-void AppendUnsigned(std::string& out, unsigned long long value, int bits, std::string_view spec);
-void AppendDouble(std::string& out, double value, std::string_view spec);
-void AppendFloat(std::string& out, float value, std::string_view spec);
-void AppendBool(std::string& out, bool value, std::string_view spec);
-void AppendText(std::string& out, std::string_view value, std::string_view spec);
-void AppendBigInteger(std::string& out, const BigInteger& value, std::string_view spec);
+void AppendSigned(std::string& out, long long value, int bits, std::string_view fmtSpec);
+void AppendUnsigned(std::string& out, unsigned long long value, int bits, std::string_view fmtSpec);
+void AppendDouble(std::string& out, double value, std::string_view fmtSpec);
+void AppendFloat(std::string& out, float value, std::string_view fmtSpec);
+void AppendBool(std::string& out, bool value, std::string_view fmtSpec);
+void AppendText(std::string& out, std::string_view value, std::string_view fmtSpec);
+void AppendBigInteger(std::string& out, const BigInteger& value, std::string_view fmtSpec);
 
 template <class T>
-concept HasFormattedToString = requires(const T& v, std::string_view spec) {
-    { v.ToString(spec) } -> std::convertible_to<std::string>;
+concept HasFormattedToString = requires(const T& v, std::string_view fmtSpec) {
+    { v.ToString(fmtSpec) } -> std::convertible_to<std::string>;
 };
 template <class T>
 concept HasToString = requires(const T& v) {
     { v.ToString() } -> std::convertible_to<std::string>;
 };
 
-template <class T> void AppendValue(std::string& out, const T& v, std::string_view spec) {
+template <class T> void AppendValue(std::string& out, const T& v, std::string_view fmtSpec) {
     using D = std::remove_cv_t<T>;
     if constexpr (std::is_same_v<D, bool>) {
-        AppendBool(out, v, spec);
+        AppendBool(out, v, fmtSpec);
     } else if constexpr (std::is_same_v<D, char>) {
-        AppendText(out, std::string_view(&v, 1), spec);
+        AppendText(out, std::string_view(&v, 1), fmtSpec);
     } else if constexpr (std::is_integral_v<D> && std::is_signed_v<D>) {
-        AppendSigned(out, static_cast<long long>(v), static_cast<int>(sizeof(D) * 8), spec);
+        AppendSigned(out, static_cast<long long>(v), static_cast<int>(sizeof(D) * 8), fmtSpec);
     } else if constexpr (std::is_integral_v<D>) {
-        AppendUnsigned(out, static_cast<unsigned long long>(v), static_cast<int>(sizeof(D) * 8), spec);
+        AppendUnsigned(out, static_cast<unsigned long long>(v), static_cast<int>(sizeof(D) * 8), fmtSpec);
     } else if constexpr (std::is_same_v<D, float>) {
-        AppendFloat(out, v, spec);
+        AppendFloat(out, v, fmtSpec);
     } else if constexpr (std::is_floating_point_v<D>) {
-        AppendDouble(out, static_cast<double>(v), spec);
+        AppendDouble(out, static_cast<double>(v), fmtSpec);
     } else if constexpr (std::is_enum_v<D>) {
         // Names for the general form, the number for numeric forms ("D", "X").
-        if (spec.empty() || spec == "G" || spec == "g" || spec == "F" || spec == "f") {
+        if (fmtSpec.empty() || fmtSpec == "G" || fmtSpec == "g" || fmtSpec == "F" || fmtSpec == "f") {
             out += EnumToString(v);
         } else {
-            AppendValue(out, static_cast<std::underlying_type_t<D>>(v), spec);
+            AppendValue(out, static_cast<std::underlying_type_t<D>>(v), fmtSpec);
         }
     } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
-        if (v != nullptr) AppendText(out, std::string_view(v), spec);
+        if (v != nullptr) AppendText(out, std::string_view(v), fmtSpec);
     } else if constexpr (std::is_same_v<D, BigInteger>) {
-        AppendBigInteger(out, v, spec);
+        AppendBigInteger(out, v, fmtSpec);
     } else if constexpr (std::is_convertible_v<const D&, std::string_view>) {
-        AppendText(out, std::string_view(v), spec);
+        AppendText(out, std::string_view(v), fmtSpec);
     } else if constexpr (std::is_same_v<D, std::nullptr_t>) {
         // A missing value prints as nothing.
     } else if constexpr (HasFormattedToString<D>) {
-        out += v.ToString(spec);
+        out += v.ToString(fmtSpec);
     } else if constexpr (HasToString<D>) {
         out += v.ToString();
     } else {
@@ -85,17 +85,17 @@ template <class T> void AppendValue(std::string& out, const T& v, std::string_vi
     }
 }
 
-template <class T> void AppendErased(std::string& out, const void* value, std::string_view spec) {
-    AppendValue(out, *static_cast<const T*>(value), spec);
+template <class T> void AppendErased(std::string& out, const void* value, std::string_view fmtSpec) {
+    AppendValue(out, *static_cast<const T*>(value), fmtSpec);
 }
 
 template <class T> FormatArg MakeArg(const T& v) {
     if constexpr (std::is_array_v<T>) {
         // String literals and char arrays: pass the decayed pointer's target.
         return FormatArg{static_cast<const void*>(&v),
-                         [](std::string& out, const void* p, std::string_view spec) {
+                         [](std::string& out, const void* p, std::string_view fmtSpec) {
                              const auto* text = static_cast<const std::remove_extent_t<T>*>(p);
-                             AppendText(out, std::string_view(text), spec);
+                             AppendText(out, std::string_view(text), fmtSpec);
                          }};
     } else {
         return FormatArg{static_cast<const void*>(&v), &AppendErased<T>};
@@ -114,12 +114,12 @@ template <class... Args> std::string Format(std::string_view format, const Args&
 }
 
 // One value with one format, as a value's ToString(format) gives it: FormatValue(1.5f, "F2") is "1.50".
-template <class T> std::string FormatValue(const T& value, std::string_view spec = {}) {
+template <class T> std::string FormatValue(const T& value, std::string_view fmtSpec = {}) {
     std::string out;
     if constexpr (std::is_array_v<T>) {
-        hatch::fmt_detail::AppendText(out, std::string_view(value), spec);
+        hatch::fmt_detail::AppendText(out, std::string_view(value), fmtSpec);
     } else {
-        hatch::fmt_detail::AppendValue(out, value, spec);
+        hatch::fmt_detail::AppendValue(out, value, fmtSpec);
     }
     return out;
 }
