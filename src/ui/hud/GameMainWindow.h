@@ -1,5 +1,6 @@
 #pragma once
 // The main HUD: the action buttons, the text tip and the bag list over the running game.
+#include "economy/BagItem.h"
 #include "platform/engine/Math.h"
 #include "platform/lang/BigInteger.h"
 #include "platform/lang/Delegate.h"
@@ -67,6 +68,16 @@ public:
     Vector2 GetBuyButtonPosition() const { return Vector2(0.f); }
     void ShowTip(const std::string& tip, float duration, const Vector3& position, bool isWorldPosition);
 
+    // The bag list: the selected slot (-1 for none) and every slot (empty ones none), as last pushed.
+    void UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items) {
+        _bagSelectedIndex = curSelectedIndex;
+        _bagItems = items;
+        ++_bagListUpdates;
+    }
+    int bagSelectedIndex() const { return _bagSelectedIndex; }
+    const GameLogic::Bag::BagItems& bagItems() const { return _bagItems; }
+    int bagListUpdates() const { return _bagListUpdates; }
+
     const SpawnerUpgradePanel& spawnerUpgradePanel() const { return _spawnerPanel; }
     const Tip& tip() const { return _tip; }
 
@@ -89,4 +100,7 @@ private:
     std::array<ActionButton, ActionButtonCount> _buttons{};
     SpawnerUpgradePanel _spawnerPanel;
     Tip _tip;
+    int _bagSelectedIndex = -1;
+    GameLogic::Bag::BagItems _bagItems{};
+    int _bagListUpdates = 0;
 };

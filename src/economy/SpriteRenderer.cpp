@@ -1,0 +1,5 @@
+#include "economy/SpriteRenderer.h"
+
+HATCH_REGISTER_COMPONENT(SpriteRenderer);
+
+SpriteRenderer::~SpriteRenderer() = default;
