@@ -103,7 +103,7 @@ TEST(Application, NoticesFireOnChangeOnlyAndAFailingListenerDoesNotStopTheOthers
 
 TEST(Application, StartUpSettingsAndTheirDefaults) {
     EXPECT_EQ(Application::productName(), "Hatchworks");
-    EXPECT_FALSE(Application::version().empty());
+    EXPECT_EQ(Application::version(), HATCH_PROJECT_VERSION);
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_FALSE(Application::isMobilePlatform());
     EXPECT_EQ(Application::targetFrameRate(), -1);

@@ -152,6 +152,70 @@ TEST_F(EngineTest, TemplatesAndCopiesCarryFieldsAndInnerReferences) {
     EXPECT_EQ(second->gameObject()->name(), "Box(Clone)(Clone)");
 }
 
+// Notes, as it wakes, what of its copy it can already see: the child's component, its own field and
+// the child's, and whether its reference points into its own copy.
+class Peeker : public Recorder {
+public:
+    HATCH_FIELDS(Recorder, value, _kid)
+    int value = 0;
+    Ref<Recorder> _kid;
+
+    void Awake() override {
+        const Recorder* kid = nullptr;
+        for (const Recorder* r : GetComponentsInChildren<Recorder>())
+            if (r != this) kid = r;
+        std::string seen = kid == nullptr ? std::string("no child") : kid->name() + " '" + kid->label + "'";
+        seen += " value " + std::to_string(value);
+        seen += _kid && _kid->transform()->parent() == transform() ? " own ref" : " stray ref";
+        Note("Awake sees " + seen);
+        Recorder::Awake();
+    }
+};
+
+TEST_F(EngineTest, ACopyWakesOnlyOnceItIsComplete) {
+    HATCH_REGISTER_COMPONENT(Peeker);
+    WriteAsset("Prefabs/Box.json", R"({"name": "Box", "components": [{"type": "Peeker", "fields": {"value": 5, "_kid": {"ref": 2}}}],
+      "children": [{"name": "Lid", "components": [{"type": "Recorder", "id": 2, "fields": {"label": "lid"}}]}]})");
+    GameObject* box = Resources::Load<GameObject>("Prefabs/Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(Take().empty()); // templates never wake
+
+    struct Case {
+        const char* name;
+        bool underParent;
+        bool fromLiveCopy; // the original is a woken scene object, not the template
+    };
+    const Case cases[] = {
+        {"template under an active parent", true, false},
+        {"template at the top level", false, false},
+        {"live object under an active parent", true, true},
+    };
+    GameObject* parent = GameObject::Create("Parent");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameObject* original = box;
+        if (c.fromLiveCopy) {
+            original = Object::Instantiate(box);
+            Engine::Step(0.f);
+            Take();
+        }
+        GameObject* copy = c.underParent ? Object::Instantiate(original, parent->transform()) : Object::Instantiate(original);
+        ASSERT_NE(copy, nullptr);
+        const std::string n = copy->name();
+        EXPECT_EQ(Take(), (Strings{n + ":Awake sees Lid 'lid' value 5 own ref", n + ":Awake", n + ":OnEnable", "Lid:Awake",
+                                   "Lid:OnEnable"}));
+        if (c.fromLiveCopy) Object::DestroyImmediate(const_cast<GameObject*>(original));
+        Take();
+        Engine::Step(0.f);
+        Strings frame;
+        for (const std::string& e : Take())
+            if (e.find("FixedUpdate") == std::string::npos) frame.push_back(e);
+        EXPECT_EQ(frame, (Strings{n + ":Start", "Lid:Start", n + ":Update", "Lid:Update", n + ":LateUpdate", "Lid:LateUpdate"}));
+        Object::DestroyImmediate(copy);
+        Take();
+    }
+}
+
 TEST_F(EngineTest, TextAssetsByPathWithoutExtension) {
     WriteAsset("Configs/tbegg.json", R"([{"id": 1}])");
     auto* text = Resources::Load<TextAsset>("Configs/tbegg");

@@ -30,3 +30,10 @@ void AskAdWindow::SetVehicle(const std::string& vehicleKey, float curSpeed, floa
     _speedImprovement = static_cast<int>(std::lround(gain));
     _minutes = static_cast<int>(std::lround(time / 60.0));
 }
+
+void AskAdWindow::OnAdClose(bool canRwd) {
+    if (!canRwd) return;
+    const Action<> onPlayerAcceptAd = _onPlayerAcceptAd;
+    _onPlayerAcceptAd = {};
+    onPlayerAcceptAd.SafeInvoke();
+}

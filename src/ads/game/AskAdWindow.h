@@ -20,6 +20,14 @@ public:
     // The vehicle page's texts: the speed gain in percent and the minutes, both whole numbers.
     int speedImprovement() const { return _speedImprovement; }
     int minutes() const { return _minutes; }
+    const BigInteger& money() const { return _money; }
+    int diamond() const { return _diamond; }
+    const std::string& vehicleKey() const { return _vehicleKey; }
+    float vehicleTime() const { return _vehicleTime; }
+
+    // The rewarded video closed: with a reward the offer's accept callback runs once and is
+    // forgotten; without one nothing runs.
+    void OnAdClose(bool canRwd);
 
 private:
     Page _page = Page::None;

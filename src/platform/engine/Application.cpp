@@ -11,8 +11,9 @@
 #include <system_error>
 #include <unistd.h>
 
+// Set by the build from the project version, so the two can't drift apart.
 #ifndef HATCH_VERSION
-#define HATCH_VERSION "0.1.0"
+#error "HATCH_VERSION must be defined by the build"
 #endif
 
 namespace fs = std::filesystem;

@@ -91,7 +91,7 @@ GameObject* Build(World& w, const Json& j, GameObject* parent, int scene, const 
     const bool asset = !assetPath.empty();
     GameObject* g = w.NewObject(name, scene, asset);
     if (asset) const_cast<std::string&>(g->assetPath()) = assetPath;
-    if (parent != nullptr) g->transform()->SetParent(parent->transform(), false);
+    if (parent != nullptr) w.AttachBuilt(g, parent->transform());
     ctx.At(name, "");
     ctx.Id(j, g);
 
@@ -199,7 +199,8 @@ private:
 GameObject* CopyTree(World& w, const GameObject* from, Transform* parent, int scene,
                      std::unordered_map<ObjectId, ObjectId>& remap, std::vector<std::pair<ObjectId, ObjectId>>& pairs) {
     GameObject* g = w.NewObject(from->name(), scene, false);
-    if (parent != nullptr) g->transform()->SetParent(parent, false);
+    // Nothing of the copy wakes until it is complete, even under an active parent.
+    if (parent != nullptr) w.AttachBuilt(g, parent);
     if (!from->activeSelf()) w.SetActive(g, false);
     g->SetTag(from->tag());
     g->SetLayer(from->layer());
@@ -266,6 +267,7 @@ GameObject* Copy(const GameObject* original, Transform* parent, Placement placem
         t->SetPosition(pos);
         t->SetRotation(rot);
     }
+    // Complete (objects, components, fields, inner references): now it wakes, in hierarchy order.
     const ObjectId id = root->GetInstanceID();
     w.RefreshActive(root);
     return dynamic_cast<GameObject*>(Object::FindById(id));

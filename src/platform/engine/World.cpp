@@ -134,6 +134,11 @@ void World::SetActive(GameObject* g, bool value) {
     RefreshActive(g);
 }
 
+void World::AttachBuilt(GameObject* g, Transform* parent) {
+    g->transform_->Detach();
+    g->transform_->Attach(parent, -1);
+}
+
 void World::RefreshActive(GameObject* root) {
     if (root->isAsset()) return;
     std::vector<GameObject*> all;

@@ -78,6 +78,9 @@ public:
     GameObject* NewObject(std::string name, int scene, bool asset);
     Component* AddComponent(GameObject* g, const ComponentType& type);
     void SetActive(GameObject* g, bool value);
+    // Hangs an object being built (a copy, a scene or template object) under parent without waking
+    // anything: the builder refreshes the finished tree once.
+    void AttachBuilt(GameObject* g, Transform* parent);
     // Recomputes activeInHierarchy below g (after SetActive or SetParent) and runs the wakes/disables.
     void RefreshActive(GameObject* g);
     void SetEnabled(Behaviour* b, bool value);
