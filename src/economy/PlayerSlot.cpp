@@ -42,10 +42,7 @@ PlayerSlot* PlayerSlotFactory::CreatePlayerSlot(cfg::EnumPlayerSlot slotType, Tr
         Debug::LogError("PlayerSlotFactory.CreatePlayerSlot: no template " + path);
         return nullptr;
     }
-    // Made at the top level and then moved under parent: the engine wakes a copy made straight
-    // under an active parent before its children exist, and the body looks for them when it wakes.
-    GameObject* go = Object::Instantiate(prefab);
-    if (go != nullptr) go->transform()->SetParent(parent, false);
+    GameObject* go = Object::Instantiate(prefab, parent);
     PlayerSlot* slot = go != nullptr ? go->GetComponent<PlayerSlot>() : nullptr;
     if (slot == nullptr && go != nullptr) {
         Debug::LogError("PlayerSlotFactory.CreatePlayerSlot: template " + path + " has no PlayerSlot");
