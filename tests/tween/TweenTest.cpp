@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -270,4 +271,20 @@ TEST_F(TweenTest, AppendRefusesWhatCannotBeNested) {
     EXPECT_FLOAT_EQ(seq.Duration(), 0.f);
     EXPECT_TRUE(endless.IsActive());  // still plays on its own
     EXPECT_EQ(Tweens::TotalPlayingTweens(), 3);
+}
+
+// A running tween whose callback holds its own handle must not outlive a reset (nor the process).
+TEST_F(TweenTest, ResetFreesRunningTweensThatHoldTheirOwnHandle) {
+    auto sentinel = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = sentinel;
+    auto handle = std::make_shared<Tween>();
+    *handle = Track(1.f, 10.f);
+    handle->OnComplete([handle, sentinel] { ++*sentinel; });
+    handle.reset();
+    sentinel.reset();
+    Step(0.1f);
+    ASSERT_FALSE(watch.expired());  // still running, kept by the driver
+    Tweens::Reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(events.empty());  // killed silently: no completion, no kill notice
 }

@@ -16,6 +16,21 @@ struct Driver {
     std::vector<std::shared_ptr<TweenCore>> active;
     std::vector<std::shared_ptr<TweenCore>> pending;  // made during an update pass
     bool updating = false;
+
+    ~Driver() { Drop(); }
+
+    // Running tweens' callbacks often hold handles to their own tween; dropping the lists alone
+    // would leave those cycles alive, so each tween is killed (silently) on the way out.
+    void Drop() {
+        const auto all = std::move(active);
+        const auto more = std::move(pending);
+        active.clear();
+        pending.clear();
+        for (const auto& core : all)
+            if (core) core->MarkKilled(false);
+        for (const auto& core : more)
+            if (core) core->MarkKilled(false);
+    }
 };
 
 Driver& TheDriver() {
@@ -438,10 +453,6 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     }
 }
 
-void Tweens::Reset() {
-    auto& d = detail::TheDriver();
-    d.active.clear();
-    d.pending.clear();
-}
+void Tweens::Reset() { detail::TheDriver().Drop(); }
 
 } // namespace Tweening
