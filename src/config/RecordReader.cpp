@@ -54,6 +54,22 @@ template <class I> I ReadInteger(const Json& value) {
 
 } // namespace
 
+const std::string& ReadTypeName(const Json& node) {
+    const auto type = node.find("$type");
+    if (type == node.end() || !type->is_string()) {
+        auto e = ConfigSerializationError::Because("expected a string");
+        e.AddField("$type");
+        throw e;
+    }
+    return type->get_ref<const std::string&>();
+}
+
+void FailUnknownType(const std::string& family, const std::string& name) {
+    auto e = ConfigSerializationError::Because("no " + family + " named \"" + name + "\"");
+    e.AddField("$type");
+    throw e;
+}
+
 void RequireObject(const Json& value) {
     if (!value.is_object()) FailType("an object", value);
 }

@@ -18,6 +18,10 @@ namespace cfg::detail {
 using Json = nlohmann::json;
 
 void RequireObject(const Json& value);
+// The "$type" name of a polymorphic record; a missing or non-text one fails at "$type".
+const std::string& ReadTypeName(const Json& node);
+// Fails at "$type": no kind of the given family has that name.
+[[noreturn]] void FailUnknownType(const std::string& family, const std::string& name);
 int ReadInt32(const Json& value); // a number; the fraction dropped toward zero
 std::int64_t ReadInt64(const Json& value);
 float ReadFloat(const Json& value);

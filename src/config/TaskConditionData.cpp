@@ -44,18 +44,10 @@ constexpr Kind kKinds[] = {
 
 std::shared_ptr<const TaskConditionData>
 TaskConditionData::DeserializeTaskConditionData(const nlohmann::json& node) {
-    const auto type = node.find("$type");
-    if (type == node.end() || !type->is_string()) {
-        auto e = ConfigSerializationError::Because("expected a string");
-        e.AddField("$type");
-        throw e;
-    }
-    const auto& name = type->get_ref<const std::string&>();
+    const std::string& name = detail::ReadTypeName(node);
     for (const auto& kind : kKinds)
         if (kind.name == name) return kind.read(node);
-    auto e = ConfigSerializationError::Because("no condition named \"" + name + "\"");
-    e.AddField("$type");
-    throw e;
+    detail::FailUnknownType("condition", name);
 }
 
 BuyEggConditionData::BuyEggConditionData(const nlohmann::json& node) {
