@@ -1,7 +1,7 @@
 // links: hatch_core hatch_framework hatch_library hatch_engine hatch_lang
 // The save pass's main-thread cost with 40 saveables, and one record's write on the worker
 // against a bare write + fsync + rename of the same bytes.
-#include "core/SaveManager.h"
+#include "core/save/SaveManager.h"
 #include "framework/ReferencePool.h"
 
 #include <benchmark/benchmark.h>

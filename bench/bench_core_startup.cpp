@@ -2,12 +2,12 @@
 // Start-up from a fresh process to the running game: the first scene, the loading screen, the
 // consent step, the game scene's load and the hand-over to GameProcedure, headless. Singletons
 // live for the process, so one boot is measured per run.
-#include "core/AudioManager.h"
-#include "core/AutoFPS.h"
-#include "core/EffectManager.h"
-#include "core/GameInit.h"
-#include "core/GameProcedure.h"
-#include "core/PreloadInit.h"
+#include "core/audio/AudioManager.h"
+#include "core/runtime/AutoFPS.h"
+#include "core/audio/EffectManager.h"
+#include "core/startup/GameInit.h"
+#include "core/startup/GameProcedure.h"
+#include "core/startup/PreloadInit.h"
 #include "framework/ProcedureMgr.h"
 #include "library/Core.h"
 #include "platform/engine/Application.h"

@@ -2,11 +2,11 @@
 // A dozen spawners on the 0.1 s floor, from the shipped templates and tables: every step is one
 // spawn per spawner (a small egg from its pool, placed, counted, with its money tip), and the eggs
 // go back to their pools as the belt's recyclers would give them back.
-#include "core/SaveManager.h"
-#include "economy/EggFactory.h"
-#include "economy/EggSpawner.h"
-#include "economy/EggSpawnerFactory.h"
-#include "economy/SpawnEgg.h"
+#include "core/save/SaveManager.h"
+#include "economy/egg/EggFactory.h"
+#include "economy/egg/EggSpawner.h"
+#include "economy/egg/EggSpawnerFactory.h"
+#include "economy/egg/SpawnEgg.h"
 #include "platform/engine/Engine.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "config/BigInteger.h"
 #include "config/ResourceData.h"
 #include "config/Vector2.h"
-#include "economy/ResourceData.h"
+#include "economy/wallet/ResourceData.h"
 #include "platform/lang/BigInteger.h"
 
 #include <glm/vec2.hpp>

@@ -4,7 +4,7 @@
 #include "config/ExternalTypeUtil.h"
 #include "config/ResourceData.h"
 #include "config/TaskConditionData.h"
-#include "economy/ResourceData.h"
+#include "economy/wallet/ResourceData.h"
 #include "platform/lang/TypeName.h"
 
 #include <charconv>

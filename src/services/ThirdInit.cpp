@@ -2,7 +2,7 @@
 
 #include "ads/game/AdAgent.h"
 #include "ads/game/AnalysticsUtil.h"
-#include "core/CodePipeline.h"
+#include "core/runtime/CodePipeline.h"
 #include "library/MsgType.h"
 #include "platform/engine/Application.h"
 #include "services/ThirdSDK.h"

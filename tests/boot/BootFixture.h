@@ -1,8 +1,8 @@
 #pragma once
 // Boots the first scene headless in a fresh data folder, with the save writer run inline and the
 // consent answer under the test's control.
-#include "core/CodePipeline.h"
-#include "core/SaveManager.h"
+#include "core/runtime/CodePipeline.h"
+#include "core/save/SaveManager.h"
 #include "framework/ProcedureBase.h"
 #include "framework/ProcedureMgr.h"
 #include "platform/engine/Application.h"

@@ -2,15 +2,15 @@
 #include "BootFixture.h"
 
 #include "ads/game/AdAgent.h"
-#include "core/AudioManager.h"
-#include "core/AutoFPS.h"
-#include "core/GameInit.h"
-#include "core/GameProcedure.h"
-#include "core/InitProcedure.h"
-#include "core/PreloadInit.h"
-#include "economy/FeatureManager.h"
-#include "economy/MsgType.h"
-#include "economy/VehicleManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/runtime/AutoFPS.h"
+#include "core/startup/GameInit.h"
+#include "core/startup/GameProcedure.h"
+#include "core/startup/InitProcedure.h"
+#include "core/startup/PreloadInit.h"
+#include "economy/features/FeatureManager.h"
+#include "economy/events/MsgType.h"
+#include "economy/player/VehicleManager.h"
 #include "library/MsgType.h"
 #include "library/SoundTool.h"
 #include "library/TimeManager.h"
@@ -27,7 +27,7 @@
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
 #include "ui/preload/PreloadWindow.h"
-#include "core/WinTool.h"
+#include "core/startup/WinTool.h"
 
 #include <atomic>
 #include <thread>

@@ -1,7 +1,7 @@
 // The tables that ship in assets/Configs/, loaded as the game loads them, against the rules the
 // game's code relies on.
 #include "config/ConfigManager.h"
-#include "economy/ResourceData.h"
+#include "economy/wallet/ResourceData.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
 

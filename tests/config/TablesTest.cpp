@@ -2,7 +2,7 @@
 
 #include "config/ConfigSerializationError.h"
 #include "config/Tables.h"
-#include "economy/ResourceData.h"
+#include "economy/wallet/ResourceData.h"
 #include "platform/lang/Exceptions.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Fixture for the audio, effect, language and screen tests: a fresh engine, a scratch data folder
 // (preferences) and a scratch assets root, the device stand-ins back at their defaults, and the
 // log lines of warning level and above.
-#include "core/UiToolkitBridge.h"
+#include "core/startup/UiToolkitBridge.h"
 #include "library/DeviceInfo.h"
 #include "library/NativeBridge.h"
 #include "platform/engine/Application.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A temporary save folder per test, a fixed clock, captured log lines and small saveables.
-#include "core/SaveManager.h"
+#include "core/save/SaveManager.h"
 #include "framework/ReferencePool.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"

@@ -3,10 +3,10 @@
 // and 2, with 5 and 3 benches), line templates built from a list of bench states, and a HUD.
 #include "PlayerTestSupport.h"
 
-#include "economy/FeatureManager.h"
-#include "economy/MoneyManager.h"
-#include "economy/ProductionLine.h"
-#include "economy/Workbench.h"
+#include "economy/features/FeatureManager.h"
+#include "economy/wallet/MoneyManager.h"
+#include "economy/productionline/ProductionLine.h"
+#include "economy/productionline/Workbench.h"
 #include "ui/hud/GameMainWindow.h"
 
 #include <memory>

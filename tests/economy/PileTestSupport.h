@@ -4,8 +4,8 @@
 #include "WalletTestSupport.h"
 
 #include "config/ConfigManager.h"
-#include "core/BaseCreator.h"
-#include "core/MutualTrigger.h"
+#include "core/components/BaseCreator.h"
+#include "core/components/MutualTrigger.h"
 
 #include <optional>
 #include <string>

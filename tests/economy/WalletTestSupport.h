@@ -2,9 +2,9 @@
 // Recorders for the wallet's announcements and tips, and production-line totals set by hand.
 #include "EconomyTestSupport.h"
 
-#include "economy/MoneyManager.h"
-#include "economy/MsgType.h"
-#include "economy/Player.h"
+#include "economy/wallet/MoneyManager.h"
+#include "economy/events/MsgType.h"
+#include "economy/player/Player.h"
 #include "ui/hud/TipWithIconComponent.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // The window registry's states, refusals and messages, and the package loader.
-#include "core/WinTool.h"
+#include "core/startup/WinTool.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/UIPackage.h"
 #include "ui/bindings/PreloadBinder.h"

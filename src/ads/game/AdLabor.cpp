@@ -1,6 +1,6 @@
 #include "ads/game/AdLabor.h"
 
-#include "economy/FeatureManager.h"
+#include "economy/features/FeatureManager.h"
 #include "library/MsgType.h"
 #include "library/TimeManager.h"
 #include "platform/lang/Format.h"

@@ -1,7 +1,7 @@
 #include "ads/game/AnalysticsUtil.h"
 
-#include "core/CodePipeline.h"
-#include "core/HeartTimeManager.h"
+#include "core/runtime/CodePipeline.h"
+#include "core/save/HeartTimeManager.h"
 #include "services/ThirdSDK.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // the loading of its UI package before the first show, its content made from the record's
 // binding class, open and close events the registry listens to, and two static hooks through
 // which the UI state tracker hears every open and close.
-#include "core/WindowId.h"
+#include "core/startup/WindowId.h"
 #include "platform/lang/Delegate.h"
 #include "platform/ui/Window.h"
 #include "ui/framework/WindowInfo.h"

@@ -2,7 +2,7 @@
 // One registration of the window registry, and the class handles it is made of: a binder class
 // (its static BindAll), a binding class (its static CreateInstance) and a window class (made with
 // the values of an open).
-#include "core/WindowId.h"
+#include "core/startup/WindowId.h"
 #include "platform/ui/GObject.h"
 
 #include <any>

@@ -3,7 +3,7 @@
 // and closed by it. Single-instance windows are tracked as opening, opened or closing, so a second
 // open or close that arrives while the first is under way is refused with a warning.
 // Main thread only.
-#include "core/WindowId.h"
+#include "core/startup/WindowId.h"
 #include "platform/lang/Delegate.h"
 #include "ui/framework/WindowInfo.h"
 

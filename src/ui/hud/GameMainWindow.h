@@ -1,6 +1,6 @@
 #pragma once
 // The main HUD: the action buttons, the text tip and the bag list over the running game.
-#include "economy/BagItem.h"
+#include "economy/bag/BagItem.h"
 #include "platform/engine/Math.h"
 #include "platform/lang/BigInteger.h"
 #include "platform/lang/Delegate.h"

@@ -1,8 +1,8 @@
 #include "ui/preload/PreloadWindow.h"
 
-#include "core/GameProcedure.h"
-#include "core/InitProcedure.h"
-#include "core/LangueModel.h"
+#include "core/startup/GameProcedure.h"
+#include "core/startup/InitProcedure.h"
+#include "core/text/LangueModel.h"
 #include "framework/ProcedureMgr.h"
 #include "library/MsgType.h"
 #include "platform/engine/Resources.h"

@@ -1,0 +1,524 @@
+#include "core/save/SaveManager.h"
+
+#include "framework/ReferencePool.h"
+#include "platform/engine/Application.h"
+#include "platform/lang/Log.h"
+#include "platform/lang/TypeName.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PendingRecord {
+    ISaveable* owner = nullptr;
+    std::unique_ptr<SaveDataBase> record;
+};
+
+struct State {
+    // Set up on first use; _savePath is resolved when first needed so that a host or a test can
+    // point it elsewhere before anything touches the default folder.
+    std::optional<fs::path> _savePath;
+    std::vector<ISaveable*> _lstSaveable;
+    std::vector<PendingRecord> _lstSaveDataBuffer;
+    std::atomic<bool> _isSaving{false};
+    std::optional<std::string> _applicationVersion;
+
+    // Saveables whose record the last pass could not write; filled by the worker, read by the
+    // main thread once _isSaving is false again.
+    std::vector<ISaveable*> failed;
+
+    std::thread worker;
+    std::mutex configMutex;
+    std::function<std::int64_t()> clock;
+    std::function<void(std::function<void()>)> runner;
+    std::function<void(const fs::path&)> beforeReplace;
+};
+
+State& Init(State& s);
+
+State& S() {
+    // Never destroyed: a worker still writing at exit must not meet a dead state.
+    static State& s = Init(*new State());
+    return s;
+}
+
+State& Init(State& s) {
+    try {
+        std::shared_ptr<ISaveMigration> existing;
+        if (!SaveMigrationRegistry::TryGetMigration(std::string(SaveMigrationRegistry::GlobalSaveKey), 0, existing))
+            SaveMigrationRegistry::Register(
+                std::make_shared<NoSaveMigration>(std::string(SaveMigrationRegistry::GlobalSaveKey), 0));
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("注册默认全局存档迁移失败: ") + ex.what());
+    }
+    // An orderly quit writes the last changes before the process ends.
+    Application::quitting += Action<>(&SaveManager::Shutdown);
+    return s;
+}
+
+std::int64_t NowSeconds() {
+    State& s = S();
+    std::function<std::int64_t()> clock;
+    {
+        std::lock_guard lock(s.configMutex);
+        clock = s.clock;
+    }
+    if (clock) return clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string ApplicationVersion() {
+    State& s = S();
+    std::lock_guard lock(s.configMutex);
+    if (!s._applicationVersion) s._applicationVersion = Application::version();
+    return *s._applicationVersion;
+}
+
+fs::path FilePath(const std::string& fileName) { return SaveManager::SavePath() / (fileName + ".json"); }
+
+std::string ErrnoText(const char* what, const fs::path& path) {
+    return std::string(what) + " '" + path.string() + "': " + std::strerror(errno);
+}
+
+std::string ReadAllText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw IOException(ErrnoText("Could not open", path));
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) throw IOException(ErrnoText("Could not read", path));
+    std::string text = buf.str();
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return text;
+}
+
+void WriteAll(int fd, const std::string& content, const fs::path& path) {
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw IOException(ErrnoText("Could not write", path));
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+// Makes the rename itself durable.
+void SyncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw IOException(ErrnoText("Could not open folder", dir));
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; the file itself is already on disk then.
+    if (rc != 0 && err != EINVAL && err != EROFS) {
+        errno = err;
+        throw IOException(ErrnoText("Could not sync folder", dir));
+    }
+}
+
+bool SameContent(const fs::path& a, const std::string& content) {
+    try {
+        return ReadAllText(a) == content;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Keeps a copy of a file that could not be used, once, before a later write can replace it.
+void KeepUnusableCopy(const std::string& key, const fs::path& path) {
+    try {
+        std::string content;
+        bool readable = true;
+        try {
+            std::ifstream in(path, std::ios::binary);
+            std::ostringstream buf;
+            buf << in.rdbuf();
+            readable = static_cast<bool>(in) || in.eof();
+            content = buf.str();
+        } catch (const std::exception&) {
+            readable = false;
+        }
+        const std::string prefix = path.filename().string() + ".unreadable-";
+        std::error_code ec;
+        if (readable) {
+            for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec) && SameContent(entry.path(), content)) {
+                    Debug::LogError("LoadData: the unusable save " + key + " was copied to " + entry.path().string() +
+                                    " before");
+                    return;
+                }
+            }
+        }
+        fs::path copy = path;
+        copy += ".unreadable-" + std::to_string(NowSeconds());
+        for (int n = 2; fs::exists(copy, ec); ++n) {
+            copy = path;
+            copy += ".unreadable-" + std::to_string(NowSeconds()) + "-" + std::to_string(n);
+        }
+        fs::copy_file(path, copy, fs::copy_options::none);
+        Debug::LogError("LoadData: the unusable save " + key + " was copied to " + copy.string());
+    } catch (const std::exception& ex) {
+        Debug::LogError("LoadData: could not copy the unusable save " + path.string() + " aside: " + ex.what());
+    }
+}
+
+void JoinWorker(State& s) {
+    if (s.worker.joinable() && s.worker.get_id() != std::this_thread::get_id()) s.worker.join();
+}
+
+bool IsRegistered(const State& s, const ISaveable* saveable) {
+    for (const ISaveable* p : s._lstSaveable)
+        if (p == saveable) return true;
+    return false;
+}
+
+std::string SimpleClassName(const ISaveable& saveable) { return std::string(TypeNameOf(typeid(saveable))); }
+
+// The records taken so far are not lost: their owners are asked again next pass.
+void AbandonPass(State& s) {
+    for (auto& pending : s._lstSaveDataBuffer) {
+        pending.owner->SetIsDirty(true);
+        if (pending.record) Framework::ReferencePool::Release(std::move(pending.record));
+    }
+    s._lstSaveDataBuffer.clear();
+    s._isSaving.store(false, std::memory_order_release);
+}
+
+} // namespace
+
+void SaveManager::RegisterSaveable(ISaveable* saveable) {
+    State& s = S();
+    if (!saveable || IsRegistered(s, saveable)) return;
+    s._lstSaveable.push_back(saveable);
+}
+
+void SaveManager::UnregisterSaveable(ISaveable* saveable) {
+    State& s = S();
+    for (auto it = s._lstSaveable.begin(); it != s._lstSaveable.end(); ++it) {
+        if (*it == saveable) {
+            s._lstSaveable.erase(it);
+            return;
+        }
+    }
+}
+
+void SaveManager::RegisterMigration(std::shared_ptr<ISaveMigration> migration) {
+    S();
+    SaveMigrationRegistry::Register(std::move(migration));
+}
+
+void SaveManager::Save() {
+    State& s = S();
+    if (s._isSaving.load(std::memory_order_acquire)) {
+        Debug::LogWarning("Save is already in progress");
+        return;
+    }
+    JoinWorker(s);
+
+    // What the last pass could not write is asked for again (if its owner is still there).
+    for (ISaveable* f : s.failed)
+        if (IsRegistered(s, f)) f->SetIsDirty(true);
+    s.failed.clear();
+
+    s._isSaving.store(true, std::memory_order_relaxed);
+    s._lstSaveDataBuffer.clear();
+    try {
+        // By index: a saveable may register another while it builds its record.
+        for (std::size_t i = 0; i < s._lstSaveable.size(); ++i) {
+            ISaveable* saveable = s._lstSaveable[i];
+            if (!saveable->IsDirty()) continue;
+            std::unique_ptr<SaveDataBase> record = saveable->GetSaveData();
+            if (!record) {
+                Debug::LogError("Saveable " + SimpleClassName(*saveable) + " GetSaveData is null");
+                continue;
+            }
+            s._lstSaveDataBuffer.push_back(PendingRecord{saveable, std::move(record)});
+            saveable->SetIsDirty(false);
+        }
+        if (s._lstSaveDataBuffer.empty()) {
+            // Nothing to write: no worker needed.
+            s._isSaving.store(false, std::memory_order_release);
+            return;
+        }
+        std::function<void(std::function<void()>)> runner;
+        {
+            std::lock_guard lock(s.configMutex);
+            runner = s.runner;
+        }
+        if (runner) runner(&SaveManager::SaveTask);
+        else s.worker = std::thread(&SaveManager::SaveTask);
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("Save: ") + ex.what());
+        AbandonPass(s);
+    } catch (...) {
+        Debug::LogError("Save: unknown error");
+        AbandonPass(s);
+    }
+}
+
+void SaveManager::SaveTask() {
+    State& s = S();
+    std::size_t i = 0;
+    try {
+        for (; i < s._lstSaveDataBuffer.size(); ++i) {
+            PendingRecord& pending = s._lstSaveDataBuffer[i];
+            if (!SaveData(pending.record->FileName, *pending.record)) s.failed.push_back(pending.owner);
+            Framework::ReferencePool::Release(std::move(pending.record));
+        }
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("SaveTask: ") + ex.what());
+        for (; i < s._lstSaveDataBuffer.size(); ++i) s.failed.push_back(s._lstSaveDataBuffer[i].owner);
+    } catch (...) {
+        Debug::LogError("SaveTask: unknown error");
+        for (; i < s._lstSaveDataBuffer.size(); ++i) s.failed.push_back(s._lstSaveDataBuffer[i].owner);
+    }
+    s._lstSaveDataBuffer.clear();
+    s._isSaving.store(false, std::memory_order_release);
+}
+
+bool SaveManager::SaveData(const std::string& fileName, const SaveDataBase& data) {
+    return SaveRecordJson(fileName, [&] { return JsonUtil::Write(data.ToJson()); });
+}
+
+bool SaveManager::SaveRecordJson(const std::string& fileName, const std::function<std::string()>& recordJson) {
+    try {
+        const fs::path path = FilePath(fileName);
+        const SaveEnvelope envelope = BuildEnvelope(recordJson(), CurrentSaveVersion);
+        const std::string text = EnvelopeText(envelope);
+        EnsureSaveDirectory();
+        WriteAllTextAtomic(path, text);
+        return true;
+    } catch (const std::exception& ex) {
+        Debug::LogError("存档时发生错误\nSaveData: " + fileName + " error: " + ex.what());
+        return false;
+    } catch (...) {
+        Debug::LogError("存档时发生错误\nSaveData: " + fileName + " error: unknown error");
+        return false;
+    }
+}
+
+bool SaveManager::LoadRecordJson(const std::string& fileName, const std::function<void(const std::string&)>& read) {
+    const fs::path path = FilePath(fileName);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        Debug::LogWarning("LoadData: " + path.string() + " not found");
+        return false;
+    }
+    Debug::LogInfo("LoadData: " + path.string());
+
+    std::string text;
+    try {
+        text = ReadAllText(path);
+    } catch (const std::exception& ex) {
+        Debug::LogError("LoadData: 读取文件失败 " + path.string() + ", error: " + ex.what());
+        KeepUnusableCopy(fileName, path);
+        return false;
+    }
+
+    SaveEnvelope envelope;
+    const bool wasEnvelope = TryParseEnvelope(text, envelope);
+    if (!wasEnvelope) {
+        const std::string none;
+        envelope = BuildEnvelope(text, 0, &none);
+    }
+
+    bool migrated = false;
+    if (!TryMigrateEnvelope(fileName, envelope, migrated)) {
+        KeepUnusableCopy(fileName, path);
+        return false;
+    }
+
+    try {
+        read(envelope.SaveDataJson);
+    } catch (const std::exception& ex) {
+        Debug::LogError("LoadData: 反序列化业务数据失败 " + fileName + ", error: " + ex.what());
+        KeepUnusableCopy(fileName, path);
+        return false;
+    }
+
+    if (wasEnvelope && !migrated) return true;
+
+    // The migrated record text itself goes back, not a new serialisation of the record.
+    try {
+        EnsureSaveDirectory();
+        WriteAllTextAtomic(path, EnvelopeText(envelope));
+    } catch (const std::exception& ex) {
+        Debug::LogError("LoadData: 回写迁移结果失败 " + fileName + ", error: " + ex.what());
+    }
+    return true;
+}
+
+void SaveManager::DeleteData(const std::string& fileName) {
+    std::error_code ec;
+    fs::remove(FilePath(fileName), ec);
+}
+
+void SaveManager::WaitForSave() { JoinWorker(S()); }
+
+void SaveManager::Shutdown() {
+    WaitForSave();
+    Save();
+    WaitForSave();
+}
+
+fs::path SaveManager::SavePath() {
+    State& s = S();
+    {
+        std::lock_guard lock(s.configMutex);
+        if (s._savePath) return *s._savePath;
+    }
+    const fs::path path = fs::path(Application::persistentDataPath()) / "Save";
+    std::lock_guard lock(s.configMutex);
+    if (!s._savePath) s._savePath = path;
+    return *s._savePath;
+}
+
+void SaveManager::SetSavePath(const fs::path& path) {
+    State& s = S();
+    std::lock_guard lock(s.configMutex);
+    s._savePath = path;
+}
+
+void SaveManager::SetApplicationVersion(const std::string& version) {
+    State& s = S();
+    std::lock_guard lock(s.configMutex);
+    s._applicationVersion = version;
+}
+
+void SaveManager::SetClock(std::function<std::int64_t()> utcSeconds) {
+    State& s = S();
+    std::lock_guard lock(s.configMutex);
+    s.clock = std::move(utcSeconds);
+}
+
+void SaveManager::SetWorkerRunner(std::function<void(std::function<void()>)> runner) {
+    State& s = S();
+    std::lock_guard lock(s.configMutex);
+    s.runner = std::move(runner);
+}
+
+void SaveManager::SetBeforeReplaceHook(std::function<void(const fs::path&)> hook) {
+    State& s = S();
+    std::lock_guard lock(s.configMutex);
+    s.beforeReplace = std::move(hook);
+}
+
+bool SaveManager::IsSaving() { return S()._isSaving.load(std::memory_order_acquire); }
+
+void SaveManager::EnsureSaveDirectory() {
+    const fs::path dir = SavePath();
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return;
+    fs::create_directories(dir); // throws filesystem_error with the reason
+}
+
+void SaveManager::WriteAllTextAtomic(const fs::path& path, const std::string& content) {
+    fs::path tmp = path;
+    tmp += ".tmp";
+    try {
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) throw IOException(ErrnoText("Could not create", tmp));
+        try {
+            WriteAll(fd, content, tmp);
+            // On disk before it can replace the old file, so a power cut leaves one or the other.
+            if (::fsync(fd) != 0) throw IOException(ErrnoText("Could not flush", tmp));
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (::close(fd) != 0) throw IOException(ErrnoText("Could not close", tmp));
+
+        std::function<void(const fs::path&)> hook;
+        {
+            State& s = S();
+            std::lock_guard lock(s.configMutex);
+            hook = s.beforeReplace;
+        }
+        if (hook) hook(tmp);
+
+        if (::rename(tmp.c_str(), path.c_str()) != 0) throw IOException(ErrnoText("Could not replace", path));
+        SyncDirectory(path.parent_path());
+    } catch (...) {
+        std::error_code ec;
+        if (fs::exists(tmp, ec)) fs::remove(tmp, ec);
+        throw;
+    }
+}
+
+SaveEnvelope SaveManager::BuildEnvelope(const std::string& saveDataJson, int saveVersion, const std::string* gameVersion) {
+    SaveEnvelope envelope;
+    envelope.SaveVersion = saveVersion;
+    envelope.GameVersion = gameVersion ? *gameVersion : ApplicationVersion();
+    envelope.Timestamp = NowSeconds();
+    envelope.SaveDataJson = saveDataJson;
+    return envelope;
+}
+
+bool SaveManager::TryParseEnvelope(const std::string& rawJson, SaveEnvelope& envelope) {
+    const std::optional<Json> j = JsonUtil::TryParse(rawJson);
+    if (!j || !j->is_object()) return false;
+    SaveEnvelope parsed;
+    try {
+        SaveJson::Read(*j, parsed);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (parsed.SaveDataJson.empty()) return false;
+    envelope = std::move(parsed);
+    return true;
+}
+
+bool SaveManager::TryMigrateEnvelope(const std::string& saveKey, SaveEnvelope& envelope, bool& migrated) {
+    migrated = false;
+    int v = envelope.SaveVersion;
+    if (v > CurrentSaveVersion) {
+        Debug::LogError("LoadData: " + saveKey + " 存档版本 " + std::to_string(v) + " 高于当前版本 " +
+                        std::to_string(CurrentSaveVersion));
+        return false;
+    }
+    if (v == CurrentSaveVersion) return true;
+    while (v < CurrentSaveVersion) {
+        std::shared_ptr<ISaveMigration> migration;
+        if (!SaveMigrationRegistry::TryGetMigration(saveKey, v, migration)) {
+            Debug::LogError("LoadData: 缺少迁移器 " + saveKey + " " + std::to_string(v) + " -> " + std::to_string(v + 1));
+            return false;
+        }
+        const int to = migration->ToVersion();
+        if (to <= v) {
+            Debug::LogError("LoadData: 迁移器版本非法 " + saveKey + " " + std::to_string(v) + " -> " + std::to_string(to));
+            return false;
+        }
+        try {
+            envelope.SaveDataJson = migration->Migrate(envelope.SaveDataJson);
+        } catch (const std::exception& ex) {
+            Debug::LogError("LoadData: 执行迁移失败 " + saveKey + " " + std::to_string(v) + " -> " + std::to_string(to) +
+                            ", error: " + ex.what());
+            return false;
+        }
+        v = to;
+        migrated = true;
+    }
+    envelope.SaveVersion = v;
+    envelope.GameVersion = ApplicationVersion();
+    envelope.Timestamp = NowSeconds();
+    return true;
+}
+
+std::string SaveManager::EnvelopeText(const SaveEnvelope& envelope) { return SaveJson::ToText(envelope); }

@@ -1,0 +1,98 @@
+#pragma once
+// The store of every saveable state: one JSON file per key in "Save" under the persistent data
+// folder, each wrapping its record in a versioned envelope.
+//
+//   A manager:   SaveManager::RegisterSaveable(this);          // polled once a second
+//                if (auto rec = SaveManager::LoadData<MoneySaveData>("MoneyManager")) ...;
+//   Its record:  a SaveRecord<T> (SaveDataBase.h) taken from Framework::ReferencePool in
+//                GetSaveData(); the writer hands it back to the pool of its class.
+//
+// Save() gathers the dirty saveables' records on the main thread and writes them on one worker
+// thread; each file is written to "<key>.json.tmp", flushed to disk and renamed over the old one.
+// A record whose write fails marks its saveable dirty again, so the next pass retries it.
+// A file that exists but cannot be used is copied aside once as "<key>.json.unreadable-<UTC s>".
+// Shutdown() (run by Application::quitting) writes what changed and waits for the worker.
+#include "core/save/ISaveable.h"
+#include "core/save/SaveDataBase.h"
+#include "core/save/SaveEnvelope.h"
+#include "core/save/SaveJson.h"
+#include "core/save/SaveMigration.h"
+#include "platform/lang/Exceptions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+class SaveManager {
+public:
+    SaveManager() = delete;
+
+    static constexpr int CurrentSaveVersion = 1;
+
+    static void RegisterSaveable(ISaveable* saveable);
+    static void UnregisterSaveable(ISaveable* saveable);
+    static void RegisterMigration(std::shared_ptr<ISaveMigration> migration);
+
+    // One save pass; dropped with a warning while the previous pass still writes.
+    static void Save();
+
+    // Writes one record now, on the calling thread. False (with the error logged) on failure.
+    static bool SaveData(const std::string& fileName, const SaveDataBase& data);
+    template <SaveJson::Record T>
+        requires(!std::is_base_of_v<SaveDataBase, T>)
+    static bool SaveData(const std::string& fileName, const T& data) {
+        return SaveRecordJson(fileName, [&] { return SaveJson::ToText(data); });
+    }
+
+    // Reads, migrates and returns the key's record; none when there is no usable file.
+    // T is a record class (SaveRecord<T>) or a plain class with a field list.
+    template <class T>
+    static std::unique_ptr<T> LoadData(const std::string& fileName) {
+        auto record = std::make_unique<T>();
+        const bool ok = LoadRecordJson(fileName, [&](const std::string& json) {
+            const Json j = JsonUtil::Parse(json);
+            if (j.is_null()) throw FormatException("The record is null");
+            if constexpr (std::is_base_of_v<SaveDataBase, T>) record->FromJson(j);
+            else SaveJson::Read(j, *record);
+        });
+        if (!ok) return nullptr;
+        return record;
+    }
+
+    static void DeleteData(const std::string& fileName);
+
+    // Waits for the running pass's worker, if any.
+    static void WaitForSave();
+    // One last pass for whatever changed, then waits for it.
+    static void Shutdown();
+
+    static std::filesystem::path SavePath();
+    // The folder and version are read from Application on first use; hosts and tests may set them.
+    static void SetSavePath(const std::filesystem::path& path);
+    static void SetApplicationVersion(const std::string& version);
+    // UTC seconds since 1970 for envelope time stamps (system clock by default). Any thread.
+    static void SetClock(std::function<std::int64_t()> utcSeconds);
+    // Runs a pass's writer; by default on a new worker thread. Tests may hold the task back.
+    static void SetWorkerRunner(std::function<void(std::function<void()>)> runner);
+    // Called after the temporary file is complete and before it replaces the save; a throw fails
+    // the write there (tests of failed writes).
+    static void SetBeforeReplaceHook(std::function<void(const std::filesystem::path& tmpPath)> hook);
+
+    static bool IsSaving();
+
+    // Internal steps, public for tests.
+    static void EnsureSaveDirectory();
+    static void WriteAllTextAtomic(const std::filesystem::path& path, const std::string& content);
+    static SaveEnvelope BuildEnvelope(const std::string& saveDataJson, int saveVersion, const std::string* gameVersion = nullptr);
+    static bool TryParseEnvelope(const std::string& rawJson, SaveEnvelope& envelope);
+    static bool TryMigrateEnvelope(const std::string& saveKey, SaveEnvelope& envelope, bool& migrated);
+    static std::string EnvelopeText(const SaveEnvelope& envelope);
+
+private:
+    static bool SaveRecordJson(const std::string& fileName, const std::function<std::string()>& recordJson);
+    static bool LoadRecordJson(const std::string& fileName, const std::function<void(const std::string&)>& read);
+    static void SaveTask();
+};

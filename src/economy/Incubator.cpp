@@ -1,3 +1,0 @@
-#include "economy/Incubator.h"
-
-HATCH_REGISTER_COMPONENT(GameLogic::ProductionLine::Incubator);

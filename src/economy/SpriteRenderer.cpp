@@ -1,5 +1,0 @@
-#include "economy/SpriteRenderer.h"
-
-HATCH_REGISTER_COMPONENT(SpriteRenderer);
-
-SpriteRenderer::~SpriteRenderer() = default;

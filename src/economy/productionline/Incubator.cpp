@@ -1,0 +1,3 @@
+#include "economy/productionline/Incubator.h"
+
+HATCH_REGISTER_COMPONENT(GameLogic::ProductionLine::Incubator);

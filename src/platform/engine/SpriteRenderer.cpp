@@ -1,0 +1,5 @@
+#include "platform/engine/SpriteRenderer.h"
+
+HATCH_REGISTER_COMPONENT(SpriteRenderer);
+
+SpriteRenderer::~SpriteRenderer() = default;
