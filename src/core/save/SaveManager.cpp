@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -40,7 +41,15 @@ struct State {
     // main thread once _isSaving is false again.
     std::vector<ISaveable*> failed;
 
+    // The one save worker, started by the first pass and kept for the process: a pass hands it the
+    // buffer instead of paying for a new thread. `busy` runs from a hand-off until its task ends.
     std::thread worker;
+    std::mutex workerMutex;
+    std::condition_variable workerWake;
+    std::condition_variable workerIdle;
+    bool workerPending = false;
+    bool workerBusy = false;
+
     std::mutex configMutex;
     std::function<std::int64_t()> clock;
     std::function<void(std::function<void()>)> runner;
@@ -89,17 +98,48 @@ std::string ApplicationVersion() {
 
 fs::path FilePath(const std::string& fileName) { return SaveManager::SavePath() / (fileName + ".json"); }
 
+// A key names one file inside the save folder and nothing else; empty when the key is fine.
+std::string KeyFault(const std::string& key) {
+    if (key.empty()) return "it is empty";
+    if (key.find('\0') != std::string::npos) return "it contains a NUL character";
+    if (fs::path(key).is_absolute()) return "it is an absolute path";
+    if (key.find("..") != std::string::npos) return "it contains \"..\"";
+    if (key.find_first_of("/\\") != std::string::npos) return "it contains a path separator";
+    return {};
+}
+
+bool KeyRefused(const char* what, const std::string& key) {
+    const std::string fault = KeyFault(key);
+    if (fault.empty()) return false;
+    Debug::LogError(std::string(what) + ": refused the save key \"" + key + "\": " + fault +
+                    "; a key must be a plain file name inside the save folder");
+    return true;
+}
+
 std::string ErrnoText(const char* what, const fs::path& path) {
     return std::string(what) + " '" + path.string() + "': " + std::strerror(errno);
 }
 
+// Plain reads, so that a read error (a folder in the file's place, a failing disk) is an error
+// and not an empty text.
 std::string ReadAllText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IOException(ErrnoText("Could not open", path));
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) throw IOException(ErrnoText("Could not read", path));
-    std::string text = buf.str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw IOException(ErrnoText("Could not open", path));
+    std::string text;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            errno = err;
+            throw IOException(ErrnoText("Could not read", path));
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     return text;
 }
@@ -179,8 +219,46 @@ void KeepUnusableCopy(const std::string& key, const fs::path& path) {
     }
 }
 
-void JoinWorker(State& s) {
-    if (s.worker.joinable() && s.worker.get_id() != std::this_thread::get_id()) s.worker.join();
+void WorkerLoop(State& s, void (*task)()) {
+    std::unique_lock lock(s.workerMutex);
+    for (;;) {
+        s.workerWake.wait(lock, [&] { return s.workerPending; });
+        s.workerPending = false;
+        lock.unlock();
+        task();
+        lock.lock();
+        if (!s.workerPending) {
+            s.workerBusy = false;
+            s.workerIdle.notify_all();
+        }
+    }
+}
+
+// Main thread. The worker is idle here: _isSaving was false, so its last task has ended.
+void HandToWorker(State& s, void (*task)()) {
+    {
+        std::lock_guard lock(s.workerMutex);
+        s.workerPending = true;
+        s.workerBusy = true;
+    }
+    if (s.worker.joinable()) {
+        s.workerWake.notify_one();
+        return;
+    }
+    try {
+        s.worker = std::thread(&WorkerLoop, std::ref(s), task);
+    } catch (...) {
+        std::lock_guard lock(s.workerMutex);
+        s.workerPending = false;
+        s.workerBusy = false;
+        throw;
+    }
+}
+
+void WaitForWorker(State& s) {
+    if (s.worker.get_id() == std::this_thread::get_id()) return;
+    std::unique_lock lock(s.workerMutex);
+    s.workerIdle.wait(lock, [&] { return !s.workerBusy; });
 }
 
 bool IsRegistered(const State& s, const ISaveable* saveable) {
@@ -230,8 +308,6 @@ void SaveManager::Save() {
         Debug::LogWarning("Save is already in progress");
         return;
     }
-    JoinWorker(s);
-
     // What the last pass could not write is asked for again (if its owner is still there).
     for (ISaveable* f : s.failed)
         if (IsRegistered(s, f)) f->SetIsDirty(true);
@@ -252,18 +328,14 @@ void SaveManager::Save() {
             s._lstSaveDataBuffer.push_back(PendingRecord{saveable, std::move(record)});
             saveable->SetIsDirty(false);
         }
-        if (s._lstSaveDataBuffer.empty()) {
-            // Nothing to write: no worker needed.
-            s._isSaving.store(false, std::memory_order_release);
-            return;
-        }
+        // The task runs even for an empty buffer; it then only ends the pass.
         std::function<void(std::function<void()>)> runner;
         {
             std::lock_guard lock(s.configMutex);
             runner = s.runner;
         }
         if (runner) runner(&SaveManager::SaveTask);
-        else s.worker = std::thread(&SaveManager::SaveTask);
+        else HandToWorker(s, &SaveManager::SaveTask);
     } catch (const std::exception& ex) {
         Debug::LogError(std::string("Save: ") + ex.what());
         AbandonPass(s);
@@ -279,7 +351,9 @@ void SaveManager::SaveTask() {
     try {
         for (; i < s._lstSaveDataBuffer.size(); ++i) {
             PendingRecord& pending = s._lstSaveDataBuffer[i];
-            if (!SaveData(pending.record->FileName, *pending.record)) s.failed.push_back(pending.owner);
+            // A refused key stays refused: only a failed write is worth another try.
+            if (!SaveData(pending.record->FileName, *pending.record) && KeyFault(pending.record->FileName).empty())
+                s.failed.push_back(pending.owner);
             Framework::ReferencePool::Release(std::move(pending.record));
         }
     } catch (const std::exception& ex) {
@@ -298,6 +372,7 @@ bool SaveManager::SaveData(const std::string& fileName, const SaveDataBase& data
 }
 
 bool SaveManager::SaveRecordJson(const std::string& fileName, const std::function<std::string()>& recordJson) {
+    if (KeyRefused("SaveData", fileName)) return false;
     try {
         const fs::path path = FilePath(fileName);
         const SaveEnvelope envelope = BuildEnvelope(recordJson(), CurrentSaveVersion);
@@ -315,6 +390,7 @@ bool SaveManager::SaveRecordJson(const std::string& fileName, const std::functio
 }
 
 bool SaveManager::LoadRecordJson(const std::string& fileName, const std::function<void(const std::string&)>& read) {
+    if (KeyRefused("LoadData", fileName)) return false;
     const fs::path path = FilePath(fileName);
     std::error_code ec;
     if (!fs::exists(path, ec)) {
@@ -366,11 +442,12 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
 }
 
 void SaveManager::DeleteData(const std::string& fileName) {
+    if (KeyRefused("DeleteData", fileName)) return;
     std::error_code ec;
     fs::remove(FilePath(fileName), ec);
 }
 
-void SaveManager::WaitForSave() { JoinWorker(S()); }
+void SaveManager::WaitForSave() { WaitForWorker(S()); }
 
 void SaveManager::Shutdown() {
     WaitForSave();

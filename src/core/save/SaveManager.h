@@ -7,9 +7,11 @@
 //   Its record:  a SaveRecord<T> (SaveDataBase.h) taken from Framework::ReferencePool in
 //                GetSaveData(); the writer hands it back to the pool of its class.
 //
-// Save() gathers the dirty saveables' records on the main thread and writes them on one worker
-// thread; each file is written to "<key>.json.tmp", flushed to disk and renamed over the old one.
+// Save() gathers the dirty saveables' records on the main thread and hands them to the one save
+// worker thread, which lives for the process; each file is written to "<key>.json.tmp", flushed to disk and renamed over the old one.
 // A record whose write fails marks its saveable dirty again, so the next pass retries it.
+// A key is a plain file name: an empty key, an absolute path, ".." or a path separator is refused
+// with an error, so no save, load or delete reaches outside the save folder.
 // A file that exists but cannot be used is copied aside once as "<key>.json.unreadable-<UTC s>".
 // Shutdown() (run by Application::quitting) writes what changed and waits for the worker.
 #include "core/save/ISaveable.h"
@@ -64,7 +66,7 @@ public:
 
     static void DeleteData(const std::string& fileName);
 
-    // Waits for the running pass's worker, if any.
+    // Waits until the save worker has finished the pass it was handed, if any.
     static void WaitForSave();
     // One last pass for whatever changed, then waits for it.
     static void Shutdown();
@@ -75,7 +77,7 @@ public:
     static void SetApplicationVersion(const std::string& version);
     // UTC seconds since 1970 for envelope time stamps (system clock by default). Any thread.
     static void SetClock(std::function<std::int64_t()> utcSeconds);
-    // Runs a pass's writer; by default on a new worker thread. Tests may hold the task back.
+    // Runs a pass's writer; by default on the save worker. Tests may hold the task back.
     static void SetWorkerRunner(std::function<void(std::function<void()>)> runner);
     // Called after the temporary file is complete and before it replaces the save; a throw fails
     // the write there (tests of failed writes).

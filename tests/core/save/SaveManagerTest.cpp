@@ -2,6 +2,8 @@
 
 #include "platform/engine/Application.h"
 
+#include <algorithm>
+
 using namespace savetest;
 namespace fs = std::filesystem;
 
@@ -83,6 +85,96 @@ TEST_F(SaveLoad, UnusableFilesReturnNoneLeaveTheFileAndKeepACopy) {
         EXPECT_FALSE(fs::exists(File("K").string() + ".unreadable-" + std::to_string(clock_)));
     }
     EXPECT_EQ(FilesIn(save_).size(), 1u + std::size(cases));
+}
+
+TEST_F(SaveLoad, AFileThatCannotBeReadGivesNoneAndStaysInPlace) {
+    // A folder where the file should be: it opens, but every read fails.
+    fs::create_directories(File("K"));
+    EXPECT_EQ(SaveManager::LoadData<TestData>("K"), nullptr);
+    EXPECT_TRUE(Logged(LogLevel::Error, "LoadData: 读取文件失败 " + File("K").string() + ", error: "));
+    EXPECT_FALSE(Logged(LogLevel::Error, "反序列化业务数据失败"));
+    EXPECT_TRUE(fs::is_directory(File("K")));
+}
+
+TEST_F(SaveLoad, AFailedWriteBackStillReturnsTheRecordAndKeepsTheFile) {
+    const std::string cases[] = {kRecord, Envelope(0, kRecord, "0.9", 5)};
+    SaveManager::SetBeforeReplaceHook([](const fs::path&) { throw IOException("disk full"); });
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        ClearLog();
+        Put("K", content);
+        const auto rec = SaveManager::LoadData<TestData>("K");
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(rec->level, 7);
+        EXPECT_TRUE(Logged(LogLevel::Error, "LoadData: 回写迁移结果失败 K, error: disk full"));
+        EXPECT_EQ(ReadFile(File("K")), content);
+        EXPECT_EQ(FilesIn(save_), std::vector<fs::path>{"K.json"});
+    }
+}
+
+TEST_F(SaveLoad, KeysThatLeaveTheSaveFolderAreRefused) {
+    // Deep enough that "../../x" would still land inside the test's own folder.
+    const fs::path inner = root_ / "a" / "b";
+    SaveManager::SetSavePath(inner / "Save");
+    fs::create_directories(inner / "Save");
+    const std::string planted = Envelope(1, kRecord);
+    WriteFile(root_ / "a" / "x.json", planted);
+    WriteFile(inner / "Save" / "y.json", planted);
+
+    struct Case {
+        std::string key;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"", "it is empty"},
+        {"../../x", "it contains \"..\""},
+        {"..", "it contains \"..\""},
+        {"a..b", "it contains \"..\""},
+        {"sub/y", "it contains a path separator"},
+        {"sub\\y", "it contains a path separator"},
+        {(root_ / "a" / "x").string(), "it is an absolute path"},
+        {std::string("y\0z", 3), "it contains a NUL character"},
+    };
+    TestData rec;
+    rec.level = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ClearLog();
+        rec.FileName = c.key;
+        EXPECT_FALSE(SaveManager::SaveData(c.key, rec));
+        EXPECT_EQ(SaveManager::LoadData<TestData>(c.key), nullptr);
+        SaveManager::DeleteData(c.key);
+        const std::string refused = "refused the save key \"" + c.key + "\": " + c.fault;
+        EXPECT_TRUE(Logged(LogLevel::Error, "SaveData: " + refused));
+        EXPECT_TRUE(Logged(LogLevel::Error, "LoadData: " + refused));
+        EXPECT_TRUE(Logged(LogLevel::Error, "DeleteData: " + refused));
+    }
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(root_))
+        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), root_));
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<fs::path>{"a/b/Save/y.json", "a/x.json"}));
+    EXPECT_EQ(ReadFile(root_ / "a" / "x.json"), planted);
+    EXPECT_EQ(ReadFile(inner / "Save" / "y.json"), planted);
+}
+
+TEST_F(SaveLoad, ASaveableWithARefusedKeyIsNotRetried) {
+    CounterSaveable bad("../x"), a("A");
+    SaveManager::RegisterSaveable(&bad);
+    SaveManager::RegisterSaveable(&a);
+    bad.Change(1);
+    a.Change(1);
+    HoldWorker();
+    SaveManager::Save();
+    RunWorker();
+    SaveManager::Save();
+    RunWorker();
+    EXPECT_EQ(bad.asked, 1);
+    EXPECT_FALSE(bad.IsDirty());
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(Logged(LogLevel::Error, "SaveData: refused the save key \"../x\""));
+    EXPECT_EQ(FilesIn(root_), std::vector<fs::path>{"Save"});
+    EXPECT_EQ(FilesIn(save_), std::vector<fs::path>{"A.json"});
 }
 
 TEST_F(SaveLoad, ACopiedAsideFileSurvivesTheNextWrite) {
@@ -217,9 +309,13 @@ TEST_F(SaveLoad, APassWritesOnlyDirtySaveablesAndReleasesTheirRecords) {
     SaveManager::UnregisterSaveable(&a);
     SaveManager::UnregisterSaveable(&a);
     a.Change(5);
+    // A pass with nothing to write still runs its task, which only ends the pass.
     SaveManager::Save();
     EXPECT_EQ(a.asked, 1);
+    EXPECT_TRUE(SaveManager::IsSaving());
+    RunWorker();
     EXPECT_FALSE(SaveManager::IsSaving());
+    EXPECT_EQ(SaveManager::LoadData<TestData>("A")->level, 4);
 }
 
 TEST_F(SaveLoad, SaveDuringARunningPassOnlyWarns) {
