@@ -1,6 +1,7 @@
 // hatchworks: the game's executable. With --headless it loads the first scene and runs frames
 // without a window, paced to the target frame rate or as fast as it can, until a frame count,
 // Application::Quit or SIGINT/SIGTERM; then it runs the quit notices and saves the preferences.
+#include "core/save/SaveManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -68,6 +69,9 @@ std::int64_t RunFrames(const Options& options) {
             dt = std::min(std::chrono::duration<float>(woke - last).count(), kMaxFrameSeconds);
             last = woke;
         }
+        // A fast game second passes in microseconds, far quicker than the save worker writes:
+        // wait for the last pass, so the next one (due a game second later) is never refused.
+        if (options.fast && SaveManager::IsSaving()) SaveManager::WaitForSave();
         Engine::Step(dt);
         ++frame;
     }
