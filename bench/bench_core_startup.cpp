@@ -1,34 +1,30 @@
-// links: hatch_core hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_economy hatch_config hatch_library hatch_framework hatch_engine hatch_lang
+// links: hatch_core hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_homeland hatch_tutorial hatch_economy hatch_config hatch_controls hatch_tween hatch_pool hatch_library hatch_framework hatch_engine hatch_lang
 // Start-up from a fresh process to the running game: the first scene, the loading screen, the
-// consent step, the game scene's load and the hand-over to GameProcedure, headless. Singletons
-// live for the process, so one boot is measured per run.
-#include "core/audio/AudioManager.h"
-#include "core/runtime/AutoFPS.h"
-#include "core/audio/EffectManager.h"
-#include "core/startup/GameInit.h"
+// consent step, the game scene's load and the hand-over to GameProcedure, headless, with the
+// libraries linked as the app links them. Singletons live for the process, so one boot is measured
+// per run; "peak_MiB" is the process's peak resident memory once in the game.
+#include "core/save/SaveManager.h"
 #include "core/startup/GameProcedure.h"
-#include "core/startup/PreloadInit.h"
 #include "framework/ProcedureMgr.h"
-#include "library/Core.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/lang/Log.h"
 #include "platform/services/ConsentService.h"
-#include "services/ThirdInit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
-#include <typeinfo>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
-// The first scene names these components and nothing else refers to them: keep their objects.
-[[maybe_unused]] const std::type_info* const kSceneOnly[] = {
-    &typeid(GameInit), &typeid(PreloadInit), &typeid(ThirdInit), &typeid(VorLabs::Core),
-    &typeid(AutoFPS), &typeid(Utility::AudioManager), &typeid(Utility::EffectManager)};
+double PeakResidentMiB() {
+    rusage usage{};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // KiB on Linux
+}
 
 bool InGame() {
     auto& procedures = Framework::ProcedureMgr::inst();
@@ -50,7 +46,9 @@ void BM_BootToGameProcedure(benchmark::State& state) {
         }
     }
     state.counters["frames"] = frames;
+    state.counters["peak_MiB"] = PeakResidentMiB();
     if (!InGame()) state.SkipWithError("the boot did not reach GameProcedure");
+    SaveManager::WaitForSave();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BootToGameProcedure)->Iterations(1)->Unit(benchmark::kMillisecond);

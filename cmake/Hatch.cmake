@@ -48,12 +48,35 @@ function(hatch_tests area)
     PROPERTIES TIMEOUT 120 LABELS ${area})
 endfunction()
 
+# hatch_link_whole(<target> libs...)
+# Links each static library in whole, as the app does: components that only scene data names
+# register themselves from their own object files, which a plain link would drop. The plain links
+# after it bring the libraries' own dependencies.
+function(hatch_link_whole target)
+  set(whole)
+  foreach(t IN LISTS ARGN)
+    get_target_property(kind ${t} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      list(APPEND whole "$<TARGET_FILE:${t}>")
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive ${ARGN})
+endfunction()
+
 # hatch_bench(<name> SOURCES files... DEPS targets...)
+# With the tests on, CTest also runs the program once, briefly (label "bench"), so a benchmark
+# that breaks fails the test run; a benchmark that skips with an error counts as failed.
 function(hatch_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   set(target bench_${name})
   add_executable(${target} ${A_SOURCES})
-  target_link_libraries(${target} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  hatch_link_whole(${target} ${A_DEPS})
+  target_link_libraries(${target} PRIVATE benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${target} PRIVATE HATCH_ASSETS_DIR="${HATCH_ASSETS_DIR}")
   hatch_warnings(${target})
+  if(HATCH_BUILD_TESTS)
+    add_test(NAME bench.${name} COMMAND ${target} --benchmark_min_time=0.001)
+    set_tests_properties(bench.${name} PROPERTIES
+        LABELS bench TIMEOUT 120 FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+  endif()
 endfunction()
