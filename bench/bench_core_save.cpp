@@ -1,6 +1,6 @@
 // links: hatch_core hatch_framework hatch_library hatch_engine hatch_lang
 // The save pass's main-thread cost with 40 saveables, and one record's write on the worker
-// against a bare write + fsync + rename of the same bytes.
+// against a bare write + fsync + rename + folder fsync of the same bytes (the durable-write floor).
 #include "core/save/SaveManager.h"
 #include "framework/ReferencePool.h"
 
@@ -129,6 +129,7 @@ void BM_BareWriteFsyncRename(benchmark::State& state) {
     fs::create_directories(BenchFolder() / "Save");
     const std::string path = (BenchFolder() / "Save" / "Bare.json").string();
     const std::string tmp = path + ".tmp";
+    const std::string folder = (BenchFolder() / "Save").string();
     for (auto _ : state) {
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
@@ -136,7 +137,17 @@ void BM_BareWriteFsyncRename(benchmark::State& state) {
             break;
         }
         ::close(fd);
-        ::rename(tmp.c_str(), path.c_str());
+        if (::rename(tmp.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("rename failed");
+            break;
+        }
+        // The rename is durable only once the folder is on disk too, as the worker does it.
+        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0 || ::fsync(dirFd) != 0) {
+            state.SkipWithError("folder sync failed");
+            break;
+        }
+        ::close(dirFd);
     }
 }
 BENCHMARK(BM_BareWriteFsyncRename);
