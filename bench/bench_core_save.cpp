@@ -1,17 +1,20 @@
 // links: hatch_core hatch_framework hatch_library hatch_engine hatch_lang
-// The save pass's main-thread cost with 40 saveables, and one record's write on the worker
-// against a bare write + fsync + rename + folder fsync of the same bytes (the durable-write floor).
+// The save pass's main-thread cost with 40 saveables (and its gathering alone), and one record's
+// write on the worker against a bare write + fsync + rename + folder fsync of the same bytes (the
+// durable-write floor).
 #include "core/save/SaveManager.h"
 #include "framework/ReferencePool.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -41,30 +44,45 @@ public:
     }
 };
 
+// Copies its own state into a pooled record, as the game's managers do.
 class BenchSaveable : public ISaveable {
 public:
-    explicit BenchSaveable(std::string key) : key_(std::move(key)) {}
+    explicit BenchSaveable(std::string key)
+        : money_(BigInteger::Parse("1234567890123456789012345678901234567890")), items_(16, 7), key_(std::move(key)) {}
     bool IsDirty() const override { return dirty; }
     void SetIsDirty(bool d) override { dirty = d; }
     std::unique_ptr<SaveDataBase> GetSaveData() override {
         auto rec = Framework::ReferencePool::Acquire<BenchData>();
         rec->FileName = key_;
         rec->level = 12;
-        rec->money = BigInteger::Parse("1234567890123456789012345678901234567890");
+        rec->money = money_;
         rec->speed = 2.5f;
-        rec->items.assign(16, 7);
+        rec->items = items_;
         return rec;
     }
     bool dirty = false;
 
 private:
+    BigInteger money_;
+    std::vector<int> items_;
     std::string key_;
 };
 
+// The folders made here go when the program ends, so runs in CI leave nothing behind.
+struct MadeFolders {
+    std::vector<fs::path> paths;
+    ~MadeFolders() {
+        std::error_code ec;
+        for (const auto& p : paths) fs::remove_all(p, ec);
+    }
+};
+
 fs::path MakeFolder(const fs::path& parent) {
+    static MadeFolders made;
     std::string tmpl = (parent / "hatch_bench_save_XXXXXX").string();
-    const char* made = mkdtemp(tmpl.data());
-    return fs::path(made ? made : "hatch_bench_save");
+    if (!mkdtemp(tmpl.data())) return fs::path("hatch_bench_save");
+    made.paths.emplace_back(tmpl);
+    return made.paths.back();
 }
 
 // The worker's writes go to the real disk: their flush is what they cost.
@@ -95,20 +113,44 @@ void BM_SavePass(benchmark::State& state) {
         saveables.push_back(std::make_unique<BenchSaveable>("Bench" + std::to_string(i)));
         SaveManager::RegisterSaveable(saveables.back().get());
     }
+    // Timed by hand around Save() alone: pausing the benchmark's own timer costs more than a pass.
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        state.PauseTiming();
         for (int i = 0; i < dirty; ++i) saveables[static_cast<std::size_t>(i)]->dirty = true;
-        state.ResumeTiming();
-
-        SaveManager::Save(); // gathering and starting the worker: the main thread's share
-
-        state.PauseTiming();
+        const auto t0 = Clock::now();
+        SaveManager::Save(); // gathering and the hand-off to the worker: the main thread's share
+        const auto t1 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         SaveManager::WaitForSave();
-        state.ResumeTiming();
     }
     for (auto& s : saveables) SaveManager::UnregisterSaveable(s.get());
 }
-BENCHMARK(BM_SavePass)->Arg(0)->Arg(5)->Arg(40)->Iterations(2000);
+BENCHMARK(BM_SavePass)->Arg(0)->Arg(5)->Arg(40)->Iterations(2000)->UseManualTime();
+
+// The gathering alone: the pass's task is run after the clock stops, on this thread.
+void BM_SavePassGatherOnly(benchmark::State& state) {
+    SetUp();
+    SaveManager::SetSavePath(PassFolder() / "Save");
+    std::vector<std::unique_ptr<BenchSaveable>> saveables;
+    for (int i = 0; i < 40; ++i) {
+        saveables.push_back(std::make_unique<BenchSaveable>("Gather" + std::to_string(i)));
+        SaveManager::RegisterSaveable(saveables.back().get());
+    }
+    std::function<void()> held;
+    SaveManager::SetWorkerRunner([&](std::function<void()> task) { held = std::move(task); });
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        for (auto& s : saveables) s->dirty = true;
+        const auto t0 = Clock::now();
+        SaveManager::Save();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        if (held) std::exchange(held, nullptr)();
+    }
+    SaveManager::SetWorkerRunner(nullptr);
+    for (auto& s : saveables) SaveManager::UnregisterSaveable(s.get());
+}
+BENCHMARK(BM_SavePassGatherOnly)->Iterations(2000)->UseManualTime();
 
 void BM_WorkerWriteOneRecord(benchmark::State& state) {
     SetUp();
