@@ -114,6 +114,7 @@ void BM_SavePass(benchmark::State& state) {
         SaveManager::RegisterSaveable(saveables.back().get());
     }
     // Timed by hand around Save() alone: pausing the benchmark's own timer costs more than a pass.
+    // A fixed count of passes: the untimed writes behind them are what makes a run long.
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         for (int i = 0; i < dirty; ++i) saveables[static_cast<std::size_t>(i)]->dirty = true;
@@ -125,7 +126,7 @@ void BM_SavePass(benchmark::State& state) {
     }
     for (auto& s : saveables) SaveManager::UnregisterSaveable(s.get());
 }
-BENCHMARK(BM_SavePass)->Arg(0)->Arg(5)->Arg(40)->Iterations(2000)->UseManualTime();
+BENCHMARK(BM_SavePass)->Arg(0)->Arg(5)->Arg(40)->Iterations(400)->UseManualTime();
 
 // The gathering alone: the pass's task is run after the clock stops, on this thread.
 void BM_SavePassGatherOnly(benchmark::State& state) {
@@ -150,7 +151,7 @@ void BM_SavePassGatherOnly(benchmark::State& state) {
     SaveManager::SetWorkerRunner(nullptr);
     for (auto& s : saveables) SaveManager::UnregisterSaveable(s.get());
 }
-BENCHMARK(BM_SavePassGatherOnly)->Iterations(2000)->UseManualTime();
+BENCHMARK(BM_SavePassGatherOnly)->Iterations(400)->UseManualTime();
 
 void BM_WorkerWriteOneRecord(benchmark::State& state) {
     SetUp();
