@@ -14,6 +14,8 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
+#include <sched.h>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -220,6 +222,10 @@ void KeepUnusableCopy(const std::string& key, const fs::path& path) {
 }
 
 void WorkerLoop(State& s, void (*task)()) {
+    // A batch thread is not given the CPU of the thread that wakes it: handing over a pass does
+    // not cost the main thread its time slice. Its share of the CPU stays the same.
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
     std::unique_lock lock(s.workerMutex);
     for (;;) {
         s.workerWake.wait(lock, [&] { return s.workerPending; });
