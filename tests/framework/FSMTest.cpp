@@ -198,6 +198,74 @@ TEST_F(FSMFixture, ShotDownLeavesDestroysAndKeepsLastState) {
     EXPECT_EQ(static_cast<JournalState*>(fsm->LastState())->tag, "sprint");
 }
 
+// A state's events, heard by a listener outside the state: each carries its machine (and the
+// update its two times), and a leave is heard with the leaving state already recorded as the last
+// one while it is still current. A removed listener hears nothing more.
+TEST_F(FSMFixture, StateEventsReachTheirListenersInLifeOrder) {
+    struct Plain : FSMState<Owner> {};
+    struct Other : FSMState<Owner> {};
+    struct Ear {
+        std::vector<std::string>* heard;
+        std::string tag;
+        FSMState<Owner>* state;
+        FSM<Owner>* machine = nullptr;
+        void Check(FSM<Owner>* fsm) const { EXPECT_EQ(fsm, machine) << tag; }
+        void Init(FSM<Owner>* fsm) {
+            machine = fsm;
+            EXPECT_EQ(state->FSM(), fsm) << "the machine is set before the event";
+            heard->push_back(tag + ".init");
+        }
+        void Enter(FSM<Owner>* fsm) {
+            Check(fsm);
+            EXPECT_EQ(fsm->CurrentState(), state);
+            EXPECT_FLOAT_EQ(fsm->CurrentStateTime(), 0.f);
+            heard->push_back(tag + ".enter");
+        }
+        void Update(FSM<Owner>* fsm, float dt, float realDt) {
+            Check(fsm);
+            heard->push_back(tag + ".update " + std::to_string(dt) + " " + std::to_string(realDt));
+        }
+        void Leave(FSM<Owner>* fsm) {
+            Check(fsm);
+            EXPECT_EQ(fsm->LastState(), state) << "recorded as the last state before the event";
+            EXPECT_EQ(fsm->CurrentState(), state) << "still current while it leaves";
+            heard->push_back(tag + ".leave");
+        }
+        void Destroy(FSM<Owner>* fsm) {
+            Check(fsm);
+            heard->push_back(tag + ".destroy");
+        }
+        void Hook(FSMState<Owner>& s) {
+            s.OnInitEvent += Action<FSM<Owner>*>::Bind(this, &Ear::Init);
+            s.OnEnterEvent += Action<FSM<Owner>*>::Bind(this, &Ear::Enter);
+            s.OnUpdateEvent += Action<FSM<Owner>*, float, float>::Bind(this, &Ear::Update);
+            s.OnLeaveEvent += Action<FSM<Owner>*>::Bind(this, &Ear::Leave);
+            s.OnDestroyEvent += Action<FSM<Owner>*>::Bind(this, &Ear::Destroy);
+        }
+    };
+    auto plain = std::make_shared<Plain>();
+    auto other = std::make_shared<Other>();
+    std::vector<std::string> heard;
+    Ear plainEar{&heard, "plain", plain.get()};
+    Ear otherEar{&heard, "other", other.get()};
+    plainEar.Hook(*plain);
+    otherEar.Hook(*other);
+
+    FSM<Owner> fsm("events", &owner, {plain, other});
+    fsm.StartFSM<Plain>();
+    fsm.Update(0.25f, 0.5f);
+    fsm.ChangeState<Other>();
+    fsm.Update(0.125f, 0.125f);
+    other->OnUpdateEvent -= Action<FSM<Owner>*, float, float>::Bind(&otherEar, &Ear::Update);
+    fsm.Update(1.f, 1.f);
+    fsm.ShotDown();
+    EXPECT_EQ(heard, (std::vector<std::string>{"plain.init", "other.init", "plain.enter",
+                                               "plain.update 0.250000 0.500000", "plain.leave", "other.enter",
+                                               "other.update 0.125000 0.125000", "other.leave", "plain.destroy",
+                                               "other.destroy"}));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(FSMFixture, Data) {
     auto fsm = Make();
     fsm->SetOrAddData("none", std::any{});

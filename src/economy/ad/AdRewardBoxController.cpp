@@ -56,7 +56,8 @@ void AdRewardBoxController::OnFeatureUnlocked(FeatureEnum feature) {
         Debug::LogError("AdRewardBoxController config is null");
         return;
     }
-    // A second unlock of a running box would restart nothing useful.
+    // Only a locked box unlocks: unlocking a shown box would leave it shown with its stop handler
+    // attached, and the next ShowBox would attach it again and open the ask-ad window twice.
     if (feature == _config->GetUnlockedFeature() && _boxState == EnumBoxState::Lock) Unlock();
 }
 

@@ -93,8 +93,7 @@ bool EggCollector::TryResolveLine() {
     if (_bindProductionLine.get() != nullptr) return true;
     _bindProductionLine = ProductionLine::ProductionLineManager::inst().GetLine(_lineId);
     if (_bindProductionLine.get() != nullptr) return true;
-    Debug::LogWarning(Format("EggCollector can not find ProductionLine, lineId: {0}", _lineId) + " (" +
-                      gameObject()->name() + ")");
+    Debug::LogWarning(Format("EggCollector can not find ProductionLine, lineId: {0}", _lineId));
     return false;
 }
 

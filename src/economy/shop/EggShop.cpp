@@ -21,6 +21,7 @@
 #include "framework/ReferencePool.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Format.h"
@@ -215,9 +216,15 @@ void EggShop::RefreshCurEgg() {
     if (_state != State::Idle) return;
     if (_queueSellingEggs.empty()) RefreshEggQueue();
     const EggEntry next = _queueSellingEggs.front();
-    // An egg without a table row cannot be made: drop it before anything is paid.
+    // An egg without a table row or a template cannot be made: drop it before anything is paid.
     if (cfg::ConfigManager::inst().GetEggData(next.first, next.second) == nullptr) {
         Debug::LogError(Format("EggShop: no egg data for {0} {1}", EnumToString(next.first), EnumToString(next.second)));
+        _queueSellingEggs.pop_front();
+        return;
+    }
+    if (Resources::Load<GameObject>(Egg::EggKindPath(Egg::EggFactory::EGG_PREFAB_PATH, next.first, next.second)) ==
+        nullptr) {
+        Debug::LogError(Format("EggShop: no egg template for {0} {1}", EnumToString(next.first), EnumToString(next.second)));
         _queueSellingEggs.pop_front();
         return;
     }

@@ -1,6 +1,7 @@
 // Choosing the language, loading its text files and looking texts up.
 #include "MediaTestSupport.h"
 
+#include "config/ConfigManager.h"
 #include "core/text/CustomFontConfig.h"
 #include "core/util/ExtendFunction.h"
 #include "core/text/GameText.h"
@@ -14,40 +15,55 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <map>
+#include <regex>
 #include <set>
 
 namespace {
+
+// Every key of the text table, with its English source text.
+std::vector<std::pair<const char*, std::function<std::string()>>> GameTextKeys() {
+    return {
+        {"Bag is Full", GameText::TIPS_BAG_IS_FULL},
+        {"Not Enough Money", GameText::TIPS_NOT_ENOUGH_MONEY},
+        {"Improve Luck", GameText::TIPS_INCREASE_LUCK},
+        {"You will sell a egg. Are you sure?", GameText::TIPS_SELL_EGG},
+        {"You will sell a skrondle. Are you sure?", GameText::TIPS_SELL_SKRONDLE},
+        {"Max Level", GameText::TIPS_MAX_LEVEL},
+        {"MAX", GameText::TIPS_MAX},
+        {"Upgrading", GameText::TIPS_UPGRADING},
+        {"LEVEL", GameText::TIP_LEVEL},
+        {"Current Lv:", GameText::TIP_CUR_LEVEL},
+        {"Next Lv:", GameText::TIP_NEXT_LEVEL},
+        {"Free", GameText::TIP_AD_FREE},
+        {"Skip Wait", GameText::TIP_AD_SKIP_WAIT},
+        {"Move Faster!", GameText::TIP_VEHICLE_AD},
+        {"Skrondle Count", GameText::UI_HOMELAND_SKRONDLE_COUNT},
+        {"Income", GameText::UI_HOMELAND_INCOME_LEVEL},
+        {"Farmers", GameText::UI_HOMELAND_FARMERS},
+        {"Farmers can help you collect eggs.", GameText::UI_HOMELAND_FARMERS_DESC},
+        {"Speed", GameText::UI_HOMELAND_FARMERS_SPEED},
+        {"Upgrade", GameText::UI_UPGRADE},
+        {"Unlock", GameText::UI_UNLOCK},
+    };
+}
+
+// The entries of a shipped code-text file: source text to translation.
+std::map<std::string, std::string> ShippedCodeTexts(const char* file) {
+    std::map<std::string, std::string> texts;
+    pugi::xml_document doc;
+    const std::string path = std::string(HATCH_ASSETS_DIR) + "/Langue/" + file;
+    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+    for (const pugi::xml_node entry : doc.last_child().children())
+        texts[entry.attribute("original").value()] = entry.first_child().value();
+    return texts;
+}
 
 class LangueTest : public MediaTest {
 protected:
     LangueModel& model() { return LangueModel::inst(); }
 
-    // Every key of the text table, with its English source text.
-    static std::vector<std::pair<const char*, std::function<std::string()>>> Keys() {
-        return {
-            {"Bag is Full", GameText::TIPS_BAG_IS_FULL},
-            {"Not Enough Money", GameText::TIPS_NOT_ENOUGH_MONEY},
-            {"Improve Luck", GameText::TIPS_INCREASE_LUCK},
-            {"You will sell a egg. Are you sure?", GameText::TIPS_SELL_EGG},
-            {"You will sell a skrondle. Are you sure?", GameText::TIPS_SELL_SKRONDLE},
-            {"Max Level", GameText::TIPS_MAX_LEVEL},
-            {"MAX", GameText::TIPS_MAX},
-            {"Upgrading", GameText::TIPS_UPGRADING},
-            {"LEVEL", GameText::TIP_LEVEL},
-            {"Current Lv:", GameText::TIP_CUR_LEVEL},
-            {"Next Lv:", GameText::TIP_NEXT_LEVEL},
-            {"Free", GameText::TIP_AD_FREE},
-            {"Skip Wait", GameText::TIP_AD_SKIP_WAIT},
-            {"Move Faster!", GameText::TIP_VEHICLE_AD},
-            {"Skrondle Count", GameText::UI_HOMELAND_SKRONDLE_COUNT},
-            {"Income", GameText::UI_HOMELAND_INCOME_LEVEL},
-            {"Farmers", GameText::UI_HOMELAND_FARMERS},
-            {"Farmers can help you collect eggs.", GameText::UI_HOMELAND_FARMERS_DESC},
-            {"Speed", GameText::UI_HOMELAND_FARMERS_SPEED},
-            {"Upgrade", GameText::UI_UPGRADE},
-            {"Unlock", GameText::UI_UNLOCK},
-        };
-    }
+    static std::vector<std::pair<const char*, std::function<std::string()>>> Keys() { return GameTextKeys(); }
 
     void WriteCodeText(const std::string& xml) {
         WriteAsset("Langue/en_US_code.xml", xml);
@@ -123,13 +139,14 @@ TEST_F(LangueTest, ShippedFilesTranslateEveryKey) {
         EXPECT_NE(key(), source) << "Portuguese has its own text";
         EXPECT_FALSE(key().empty());
     }
-    EXPECT_EQ(model().codeTextCount(), Keys().size());
+    EXPECT_EQ(GameText::_("Buy {Count} eggs"), "Compre {Count} ovos") << "the tables' texts are there too";
+    EXPECT_EQ(model().codeTextCount(), ShippedCodeTexts("pt_code.xml").size()) << "every entry is read";
 
     DeviceInfo::SetSystemLanguage(SystemLanguage::English);
     model().Init();
     EXPECT_TRUE(logged.empty());
     for (const auto& [source, key] : Keys()) EXPECT_EQ(key(), source);
-    EXPECT_EQ(model().codeTextCount(), Keys().size()) << "the English file holds every key too";
+    EXPECT_EQ(model().codeTextCount(), ShippedCodeTexts("en_US_code.xml").size()) << "every entry is read";
     EXPECT_NE(UiToolkitBridge::stringsSource.find("Settings"), std::string::npos);
 }
 
@@ -290,6 +307,68 @@ TEST(LangueFiles, BothLanguagesHoldTheSameKeys) {
         pugi::xml_document doc;
         const std::string path = std::string(HATCH_ASSETS_DIR) + "/Langue/" + ui;
         EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+    }
+}
+
+// The placeholders of a text ("{Count}", "{0}"), in order.
+std::vector<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{[^{}]*\})");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        out.push_back(it->str());
+    return out;
+}
+
+// Every text the game looks up, the tips' and the design tables' alike, has a text in both
+// languages, and the Portuguese keeps the placeholders the game fills (a task's description names
+// its condition's field in its key).
+TEST(LangueFiles, EveryTextTheGameLooksUpHasBothLanguages) {
+    cfg::ConfigManager::SetAssetsRoot(HATCH_ASSETS_DIR);
+    const cfg::ConfigManager& config = cfg::ConfigManager::inst();
+    const cfg::Tables& tables = config.Tables();
+    std::vector<std::pair<std::string, std::string>> keys;  // key, where it is named
+    for (const auto& [source, key] : GameTextKeys()) keys.emplace_back(source, "GameText");
+    for (const cfg::TaskData* task : tables.TbTask().DataList()) keys.emplace_back(task->DescriptionT, "tbtask");
+    for (const cfg::AchievementGroupData* group : tables.TbAchievement().DataList())
+        for (const cfg::TaskData& task : group->LstAchievement) keys.emplace_back(task.DescriptionT, "tbachievement");
+    for (const cfg::DailyTaskGroupData* group : tables.TbDailyTask().DataList())
+        for (const cfg::TaskData& task : group->LstTask) keys.emplace_back(task.DescriptionT, "tbdailytask");
+    for (const cfg::EggData* egg : tables.TbEgg().DataList()) keys.emplace_back(egg->Description, "tbegg");
+    for (const cfg::EggSpawnerData* spawner : tables.TbEggSpawner().DataList())
+        keys.emplace_back(spawner->Description, "tbeggspawner");
+    for (const auto* farm : config.GetFarmData()) {
+        keys.emplace_back(farm->NameT, "homeland_tbfarm");
+        keys.emplace_back(farm->DescT, "homeland_tbfarm");
+        for (const auto& level : farm->LstIncomeLevelData) keys.emplace_back(level.DescT, "homeland_tbfarm");
+        for (const auto& level : farm->LstSpawnerCountData) keys.emplace_back(level.DescT, "homeland_tbfarm");
+    }
+    for (const auto* farmer : config.GetFarmerData()) {
+        keys.emplace_back(farmer->NameT, "homeland_tbfarmer");
+        keys.emplace_back(farmer->DescT, "homeland_tbfarmer");
+        for (const auto& level : farmer->LstLevelData) keys.emplace_back(level.DescT, "homeland_tbfarmer");
+    }
+    for (const auto* building : config.GetBuildingData()) {
+        keys.emplace_back(building->NameT, "homeland_tbbuilding");
+        keys.emplace_back(building->DescT, "homeland_tbbuilding");
+        for (const auto& level : building->LstLevelData) keys.emplace_back(level.DescT, "homeland_tbbuilding");
+    }
+    ASSERT_GT(keys.size(), GameTextKeys().size()) << "the tables were read";
+
+    const std::map<std::string, std::string> en = ShippedCodeTexts("en_US_code.xml");
+    const std::map<std::string, std::string> pt = ShippedCodeTexts("pt_code.xml");
+    for (const auto& [key, where] : keys) {
+        SCOPED_TRACE(where + ": \"" + key + "\"");
+        ASSERT_FALSE(key.empty());
+        const auto english = en.find(key);
+        const auto portuguese = pt.find(key);
+        ASSERT_NE(english, en.end()) << "no English text";
+        ASSERT_NE(portuguese, pt.end()) << "no Portuguese text";
+        EXPECT_FALSE(english->second.empty());
+        EXPECT_FALSE(portuguese->second.empty());
+        EXPECT_EQ(Placeholders(portuguese->second), Placeholders(english->second));
+        if (!Placeholders(key).empty()) {
+            EXPECT_EQ(Placeholders(english->second), Placeholders(key));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "economy/ad/AdRewardBox.h"
 #include "economy/ad/AdRewardBoxController.h"
 #include "economy/ad/AdRewardConfig.h"
+#include "economy/events/MsgType.h"
 #include "economy/features/FeatureManager.h"
 #include "economy/player/VehicleManager.h"
 #include "library/VorBigIntExtend.h"
@@ -152,6 +153,34 @@ TEST_F(AdRewardBoxes, ALockedBoxWaitsForItsFeature) {
     EXPECT_EQ(w.controller->boxState(), EnumBoxState::Disappear);
     Run(0.5f);
     EXPECT_EQ(w.controller->boxState(), EnumBoxState::Exist);
+}
+
+// Hearing its feature again changes nothing on a running box: a shown box that unlocked again
+// would stay shown while counting as hidden, and its next showing would attach the stop handler a
+// second time (two ask-ad windows for one stop).
+TEST_F(AdRewardBoxes, ARunningBoxIgnoresItsFeatureAgain) {
+    struct Case {
+        float after;
+        EnumBoxState state;
+    } cases[] = {{Step, EnumBoxState::Disappear}, {10.f + Step, EnumBoxState::Exist}};
+    FeatureManager::inst().UnlockFeature(FeatureEnum::Ad_MoneyBox);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        BoxWorld w = MakeBox<MoneyRewardConfig>({Vector3(0.f)});
+        Run(c.after);
+        ASSERT_EQ(w.controller->boxState(), c.state);
+        const float timer = w.controller->timer();
+        GameLogic::MsgType::ON_FEATURE_UNLOCKED.SafeInvoke(FeatureEnum::Ad_MoneyBox);
+        EXPECT_EQ(w.controller->boxState(), c.state);
+        EXPECT_EQ(w.controller->timer(), timer);
+        EXPECT_EQ(w.box()->isDisplay(), c.state == EnumBoxState::Exist);
+        // On through a hidden spell to the next showing: one stop handler, as after any showing.
+        for (int i = 0; i < 100 && w.controller->boxState() == EnumBoxState::Exist; ++i) Run(Step);
+        for (int i = 0; i < 100 && w.controller->boxState() == EnumBoxState::Disappear; ++i) Run(Step);
+        EXPECT_TRUE(w.box()->isDisplay());
+        EXPECT_EQ(w.box()->OnPlayerTriggerBox.Count(), 1u);
+        Object::DestroyImmediate(w.controller->gameObject());
+    }
 }
 
 TEST_F(AdRewardBoxes, TheBoxAppearsAtThePointNearestThePlayer) {

@@ -66,11 +66,16 @@ HUB_SLOT(ON_VEHICLE_CHANGED, Action<>)
 // Every slot is a class-level field: the hub has no instance state.
 static_assert(std::is_empty_v<MsgType>);
 
-TEST(GameEventHub, RaisingAnEmptySlotDoesNothing) {
-    MsgType::ON_VEHICLE_CHANGED.SafeInvoke();
-    MsgType::ON_PLAYER_SELL_EGG.SafeInvoke(EnumEggType::None, EnumAddition::Gold);
-    EXPECT_TRUE(MsgType::ON_PLAYER_SELL_EGG.IsEmpty());
-}
+// The slots are process-wide: each case leaves the ones it used as it found them, empty.
+class GameEventHub : public ::testing::Test {
+protected:
+    void TearDown() override {
+        MsgType::ON_VEHICLE_CHANGED.Clear();
+        MsgType::ON_PLAYER_SELL_EGG.Clear();
+        MsgType::ON_TASK_COMPLETED.Clear();
+        MsgType::ON_PLAYER_MONEY_CHANGED.Clear();
+    }
+};
 
 struct Listener {
     std::vector<std::string>* heard;
@@ -82,7 +87,19 @@ struct Listener {
     Action<EnumEggType, EnumAddition> Handler() { return Action<EnumEggType, EnumAddition>::Bind(this, &Listener::OnSell); }
 };
 
-TEST(GameEventHub, AHandlerAddedTwiceRunsTwiceUntilRemovedOnce) {
+// A slot whose last handler left is empty again, and raising it calls nobody.
+TEST_F(GameEventHub, RaisingASlotWithoutHandlersCallsNobody) {
+    std::vector<std::string> heard;
+    Listener a{&heard, "a"};
+    EXPECT_NO_THROW(MsgType::ON_VEHICLE_CHANGED.SafeInvoke());
+    MsgType::ON_PLAYER_SELL_EGG += a.Handler();
+    MsgType::ON_PLAYER_SELL_EGG -= a.Handler();
+    EXPECT_TRUE(MsgType::ON_PLAYER_SELL_EGG.IsEmpty());
+    EXPECT_NO_THROW(MsgType::ON_PLAYER_SELL_EGG.SafeInvoke(EnumEggType::None, EnumAddition::Gold));
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(GameEventHub, AHandlerAddedTwiceRunsTwiceUntilRemovedOnce) {
     std::vector<std::string> heard;
     Listener a{&heard, "a"};
     MsgType::ON_PLAYER_SELL_EGG += a.Handler();
@@ -93,7 +110,7 @@ TEST(GameEventHub, AHandlerAddedTwiceRunsTwiceUntilRemovedOnce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"a:0/1", "a:0/1", "a:0/0"}));
 }
 
-TEST(GameEventHub, UnsubscribingInsideAHandlerLetsTheRestOfTheRaiseRun) {
+TEST_F(GameEventHub, UnsubscribingInsideAHandlerLetsTheRestOfTheRaiseRun) {
     std::vector<std::string> heard;
     Action<int> self;
     self = Action<int>([&](int id) {
@@ -107,7 +124,7 @@ TEST(GameEventHub, UnsubscribingInsideAHandlerLetsTheRestOfTheRaiseRun) {
     EXPECT_EQ(heard, (std::vector<std::string>{"self 7", "other 7", "other 8"}));
 }
 
-TEST(GameEventHub, AThrowingHandlerEndsTheRaiseAndReachesTheRaiser) {
+TEST_F(GameEventHub, AThrowingHandlerEndsTheRaiseAndReachesTheRaiser) {
     int later = 0;
     MsgType::ON_PLAYER_MONEY_CHANGED += Action<const BigInteger&>([](const BigInteger&) { throw InvalidOperationException("x"); });
     MsgType::ON_PLAYER_MONEY_CHANGED += Action<const BigInteger&>([&](const BigInteger&) { ++later; });

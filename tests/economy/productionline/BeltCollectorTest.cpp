@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace GameLogic;
 using GameLogic::Egg::EggFactory;
 using GameLogic::Egg::SpawnEgg;
@@ -227,7 +231,10 @@ TEST_F(BoxWorld, CollectorRefusesEggsOnceFull) {
     ASSERT_NE(obj, nullptr);
     auto* collector = obj->GetComponent<EggCollector>();
     Frame();
-    EXPECT_GE(Count(LogLevel::Warning, "EggCollector can not find ProductionLine, lineId: 42"), 1);
+    // The warning is the line as it stands, nothing appended.
+    const std::vector<std::string> warnings = Lines(LogLevel::Warning);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "EggCollector can not find ProductionLine, lineId: 42"),
+              warnings.end());
     BoxGroup* group = collector->CurBoxGroup();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->MaxCount(), 1);

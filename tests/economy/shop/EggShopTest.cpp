@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -210,6 +211,41 @@ TEST_F(EggShopTest, ARefreshWithoutMoneyDoesNothing) {
     EXPECT_EQ(shop->CurSellingEgg(), nullptr);
     EXPECT_EQ(shop->RefreshCount(), 0);
     EXPECT_TRUE(refreshed.empty());
+}
+
+// An egg the shop cannot make is dropped from the queue before the refresh is paid, whichever of
+// its table row and its template is missing.
+TEST_F(EggShopTest, ARefreshOfAnEggThatCannotBeMadeChargesNothing) {
+    std::filesystem::remove(assets_ / "Prefabs/Eggs/Wimblewomp.json");  // its row stays
+    struct Case {
+        Entry egg;
+        const char* error;
+    } cases[] = {
+        {{EnumEggType::Flushmonger, EnumAddition::None}, "EggShop: no egg data for Flushmonger None"},
+        {{EnumEggType::Drumbleknock, EnumAddition::None}, "EggShop: no egg data for Drumbleknock None"},
+        {{EnumEggType::Wimblewomp, EnumAddition::None}, "EggShop: no egg template for Wimblewomp None"},
+    };
+    EggShop* shop = MakeShop();
+    Rich();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        ClearLog();
+        const BigInteger before = MoneyManager::inst().Money();
+        shop->ChangeRefreshEggResult(c.egg.first, c.egg.second);
+        shop->RefreshCurEgg();
+        EXPECT_EQ(MoneyManager::inst().Money(), before);
+        EXPECT_EQ(shop->RefreshCount(), 0);
+        EXPECT_EQ(shop->CurSellingEgg(), nullptr);
+        EXPECT_EQ(shop->state(), EggShop::State::Idle);
+        EXPECT_TRUE(shop->QueueSellingEggs().empty()) << "the egg is dropped, not drawn again";
+        EXPECT_EQ(Count(LogLevel::Error, c.error), 1);
+    }
+    EXPECT_TRUE(refreshed.empty());
+    // The next refresh draws a queue of eggs that can be made and is paid as usual.
+    shop->RefreshCurEgg();
+    ASSERT_NE(shop->CurSellingEgg(), nullptr);
+    EXPECT_EQ(shop->RefreshCount(), 1);
+    Run(2.1f);
 }
 
 TEST_F(EggShopTest, TheSetEggCommandFixesQueueEntries) {
