@@ -3,7 +3,8 @@
 // A failed load is kept: every later read of inst() raises the same error without loading again.
 //
 // The tables are the text assets "Configs/<name>" of the engine's resources, so they move with
-// the assets folder (--assets). Tests can serve the texts themselves before that first read:
+// the assets folder (--assets); like the resources, that first read belongs to the main thread.
+// Tests can serve the texts themselves before it:
 //   ConfigManager::SetTextLoader([](const std::string& name) { return texts.at(name); });
 #include "config/Tables.h"
 #include "library/SingletonBase.h"
