@@ -1,27 +1,18 @@
 // The typed lookups of ConfigManager: the only way the game reads its design data.
 #include "config/ConfigManager.h"
 
+#include "platform/engine/Resources.h"
+#include "platform/engine/TextMesh.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <utility>
 
 namespace cfg {
 namespace {
-
-struct GradientSource {
-    std::mutex mutex;
-    ConfigManager::GradientLoader loader;
-};
-
-GradientSource& TheGradientSource() {
-    static GradientSource source;
-    return source;
-}
 
 // Negative indices read the first entry, indices past the end the last.
 std::size_t Clamp(int index, std::size_t count) {
@@ -117,20 +108,8 @@ std::string ConfigManager::QualityColorGradientPath(EnumQuality quality) {
     return "Fonts/" + ::EnumToString(quality);
 }
 
-void ConfigManager::SetGradientLoader(GradientLoader loader) {
-    GradientSource& s = TheGradientSource();
-    std::lock_guard lock(s.mutex);
-    s.loader = std::move(loader);
-}
-
 ColorGradient* ConfigManager::GetQualityColorGradient(EnumQuality quality) const {
-    GradientLoader loader;
-    {
-        GradientSource& s = TheGradientSource();
-        std::lock_guard lock(s.mutex);
-        loader = s.loader;
-    }
-    return loader ? loader(QualityColorGradientPath(quality)) : nullptr;
+    return Resources::Load<ColorGradient>(QualityColorGradientPath(quality));
 }
 
 std::vector<const ProductionLineData*> ConfigManager::GetProductionLineData() const {

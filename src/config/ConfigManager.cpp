@@ -1,25 +1,17 @@
 #include "config/ConfigManager.h"
 
+#include "platform/engine/Resources.h"
 #include "platform/lang/Exceptions.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <utility>
 
 namespace cfg {
 namespace {
 
-#ifdef HATCH_ASSETS_DIR
-constexpr const char* kDefaultAssetsRoot = HATCH_ASSETS_DIR;
-#else
-constexpr const char* kDefaultAssetsRoot = "assets";
-#endif
-
 struct Source {
     std::mutex mutex;
     ConfigManager::TextLoader loader;
-    std::filesystem::path root = kDefaultAssetsRoot;
 };
 
 Source& TheSource() {
@@ -54,26 +46,10 @@ void ConfigManager::SetTextLoader(TextLoader loader) {
     s.loader = std::move(loader);
 }
 
-void ConfigManager::SetAssetsRoot(std::filesystem::path root) {
-    Source& s = TheSource();
-    std::lock_guard lock(s.mutex);
-    s.root = std::move(root);
-}
-
-std::filesystem::path ConfigManager::AssetsRoot() {
-    Source& s = TheSource();
-    std::lock_guard lock(s.mutex);
-    return s.root;
-}
-
 std::optional<std::string> ConfigManager::ReadTextFromAssets(const std::string& fileName) {
-    const std::filesystem::path path = AssetsRoot() / "Configs" / (fileName + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw IOException("Could not read " + path.string());
-    return std::move(text).str();
+    const TextAsset* asset = Resources::Load<TextAsset>("Configs/" + fileName);
+    if (asset == nullptr) return std::nullopt;
+    return asset->text();
 }
 
 } // namespace cfg

@@ -2,22 +2,21 @@
 // The design data, loaded all at once on the first read of ConfigManager::inst() and never again.
 // A failed load is kept: every later read of inst() raises the same error without loading again.
 //
-// Where the text of a table comes from can be changed before that first read:
-//   ConfigManager::SetTextLoader([](const std::string& name) { return texts.at(name); });  // tests
-//   ConfigManager::SetAssetsRoot("/opt/hatchworks/assets");   // reads <root>/Configs/<name>.json
+// The tables are the text assets "Configs/<name>" of the engine's resources, so they move with
+// the assets folder (--assets); like the resources, that first read belongs to the main thread.
+// Tests can serve the texts themselves before it:
+//   ConfigManager::SetTextLoader([](const std::string& name) { return texts.at(name); });
 #include "config/Tables.h"
 #include "library/SingletonBase.h"
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The text colour-gradient asset of the UI text renderer; defined by the platform that draws text.
 class ColorGradient;
 
 namespace cfg {
@@ -26,10 +25,6 @@ class ConfigManager : public VorLabs::SingletonBase<ConfigManager> {
 public:
     // The whole text of a table file by its name ("tbegg"); none when there is no such file.
     using TextLoader = std::function<std::optional<std::string>(const std::string& fileName)>;
-
-    // Where the quality gradients come from: a path such as "Fonts/Rare" to the loaded asset, or
-    // none. Set by whoever owns the engine's resource loading; without it no gradient is found.
-    using GradientLoader = std::function<ColorGradient*(const std::string& path)>;
 
     const cfg::Tables& Tables() const { return _tables; }
 
@@ -57,10 +52,10 @@ public:
     int GetEggCountPerModel(int index) const;
     // The table's own row list, not a copy: the same object on every call.
     const std::vector<const EggSpawnerLevelStarMapData*>& GetEggSpawnerLevelStarMapData() const;
-    // Loads "Fonts/<quality name>" on every call; none when there is no such asset.
+    // The colour-gradient asset "Fonts/<quality name>", asked of the engine's resources on every
+    // call; none when there is no such asset.
     ColorGradient* GetQualityColorGradient(EnumQuality quality) const;
     static std::string QualityColorGradientPath(EnumQuality quality);
-    static void SetGradientLoader(GradientLoader loader);
 
     std::vector<const ProductionLineData*> GetProductionLineData() const;
     // Raise KeyNotFoundException when the row is absent: the tables must hold every vehicle the
@@ -82,13 +77,9 @@ public:
     // FormatException naming it when the text is not JSON.
     static nlohmann::json Loader(const std::string& fileName);
 
-    // Replaces where the texts come from; an empty loader restores reading from the assets folder.
+    // Replaces where the texts come from; an empty loader restores reading the engine's resources.
     static void SetTextLoader(TextLoader loader);
-    // The folder holding "Configs/"; by default the repository's assets in a development build,
-    // else "assets" beside the working directory.
-    static void SetAssetsRoot(std::filesystem::path root);
-    static std::filesystem::path AssetsRoot();
-    // The default source: <assets root>/Configs/<fileName>.json.
+    // The default source: the text asset "Configs/<fileName>" of the engine's resources.
     static std::optional<std::string> ReadTextFromAssets(const std::string& fileName);
 
 private:

@@ -40,12 +40,35 @@ bool IsFile(const std::string& path) {
 
 bool AssetFileUtil::OnAndroid() { return Application::platform() == RuntimePlatform::Android; }
 
-std::string AssetFileUtil::StreamingPath(const std::string& relativePath) {
-    return (fs::path(Application::streamingAssetsPath()) / relativePath).string();
+bool AssetFileUtil::StaysInside(const std::string& relativePath) {
+    if (relativePath.empty()) return false;
+    const fs::path p(relativePath);
+    if (p.is_absolute() || p.has_root_path()) return false;
+    for (const fs::path& part : p)
+        if (part == "..") return false;
+    return true;
 }
 
-std::string AssetFileUtil::LocalPath(const std::string& relativePath, bool fullPath) {
-    return fullPath ? relativePath : (fs::path(Application::persistentDataPath()) / relativePath).string();
+namespace {
+
+std::optional<std::string> JoinInside(const std::string& folder, const std::string& relativePath) {
+    if (!AssetFileUtil::StaysInside(relativePath)) {
+        Debug::LogError("AssetFileUtil: refused the path '" + relativePath +
+                        "': a relative path must stay inside its folder (not empty, not absolute, no '..')");
+        return std::nullopt;
+    }
+    return (fs::path(folder) / relativePath).string();
+}
+
+} // namespace
+
+std::optional<std::string> AssetFileUtil::StreamingPath(const std::string& relativePath) {
+    return JoinInside(Application::streamingAssetsPath(), relativePath);
+}
+
+std::optional<std::string> AssetFileUtil::LocalPath(const std::string& relativePath, bool fullPath) {
+    if (fullPath) return relativePath;
+    return JoinInside(Application::persistentDataPath(), relativePath);
 }
 
 std::optional<AssetFileUtil::Bytes> AssetFileUtil::Through(Bytes bytes, bool needDecrypt, const std::string& what) {
@@ -62,19 +85,26 @@ std::optional<AssetFileUtil::Bytes> AssetFileUtil::Through(Bytes bytes, bool nee
 
 void AssetFileUtil::FetchABFromLocal(const std::string& relativePath, const calleeAB2Void& callee, bool packWithApp) {
     BundlePtr bundle;
-    if (packWithApp) {
-        const std::string shipped = StreamingPath(relativePath);
-        if (IsFile(shipped)) bundle = AssetBundle::LoadFromFile(shipped);
+    const auto shipped = StreamingPath(relativePath);
+    if (!shipped) {
+        callee.SafeInvoke(bundle);
+        return;
     }
+    if (packWithApp && IsFile(*shipped)) bundle = AssetBundle::LoadFromFile(*shipped);
     if (bundle == nullptr) {
-        const std::string local = LocalPath(relativePath, false);
-        if (IsFile(local)) bundle = AssetBundle::LoadFromFile(local);
+        const auto local = LocalPath(relativePath, false);
+        if (local && IsFile(*local)) bundle = AssetBundle::LoadFromFile(*local);
     }
     callee.SafeInvoke(bundle);
 }
 
 void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath, const calleeTex2Void& callee) {
-    const std::string path = StreamingPath(relativePath);
+    const auto joined = StreamingPath(relativePath);
+    if (!joined) {
+        callee.SafeInvoke(nullptr);
+        return;
+    }
+    const std::string& path = *joined;
     if (OnAndroid()) {
         LoaderCluster::inst().LoadHandle(path, LoaderCluster::Waiter(DelegateDef::calleeBytes2Void([callee](const Bytes* bytes) {
                                              if (bytes == nullptr || bytes->empty()) {
@@ -90,6 +120,10 @@ void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath, const
 }
 
 void AssetFileUtil::FetchTexInLocalAsync(const std::string& relativePath, const calleeTex2Void& callee) {
+    if (!StreamingPath(relativePath)) {
+        callee.SafeInvoke(nullptr);
+        return;
+    }
     FetchTexInStreamAsync(relativePath, calleeTex2Void([relativePath, callee](const TexPtr& shipped) {
                               if (shipped != nullptr) {
                                   callee.SafeInvoke(shipped);
@@ -101,7 +135,12 @@ void AssetFileUtil::FetchTexInLocalAsync(const std::string& relativePath, const 
 
 void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath, const DelegateDef::calleeStrBytes2Void& callee,
                                                bool needDecrypt) {
-    const std::string path = StreamingPath(relativePath);
+    const auto joined = StreamingPath(relativePath);
+    if (!joined) {
+        callee.SafeInvoke(relativePath, nullptr);
+        return;
+    }
+    const std::string& path = *joined;
     if (OnAndroid()) {
         LoaderCluster::inst().LoadHandle(
             path, LoaderCluster::Waiter(DelegateDef::calleeBytes2Void([relativePath, callee, needDecrypt](const Bytes* bytes) {
@@ -123,7 +162,12 @@ void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath, 
 }
 
 void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, const calleeText2Void& callee, bool needDecrypt) {
-    const std::string path = StreamingPath(relativePath);
+    const auto joined = StreamingPath(relativePath);
+    if (!joined) {
+        callee.SafeInvoke(nullptr);
+        return;
+    }
+    const std::string& path = *joined;
     if (OnAndroid()) {
         LoaderCluster::inst().LoadHandle(
             path, LoaderCluster::Waiter(DelegateDef::calleeBytes2Void([relativePath, callee, needDecrypt](const Bytes* bytes) {
@@ -151,7 +195,9 @@ void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, co
 
 std::optional<AssetFileUtil::Bytes> AssetFileUtil::ReadRawBytesFromLocal(const std::string& relativePath, bool fullPath,
                                                                          bool needDecrypt) {
-    const std::string path = LocalPath(relativePath, fullPath);
+    const auto joined = LocalPath(relativePath, fullPath);
+    if (!joined) return std::nullopt;
+    const std::string& path = *joined;
     if (!IsFile(path)) {
         if (fullPath) Debug::LogError("AssetFileUtil: no file '" + path + "'");
         return std::nullopt;
@@ -172,12 +218,10 @@ AssetFileUtil::TexPtr AssetFileUtil::GenTex(const std::string& fullPath) {
 }
 
 AssetFileUtil::TexPtr AssetFileUtil::GenTex(const std::string& path, bool relative) {
-    std::string file = path;
-    if (relative) {
-        file = LocalPath(path, false);
-        if (!IsFile(file)) return nullptr;
-    }
-    return GenTex(file);
+    if (!relative) return GenTex(path);
+    const auto file = LocalPath(path, false);
+    if (!file || !IsFile(*file)) return nullptr;
+    return GenTex(*file);
 }
 
 AssetFileUtil::TexPtr AssetFileUtil::Bytes2Tex(const Bytes* bytes, bool needDecrypt) {
@@ -206,13 +250,17 @@ std::string AssetFileUtil::FetchMd5(const Bytes& bytes) {
 }
 
 void AssetFileUtil::DelLocalFile(const std::string& relativePath, bool fullPath) {
-    const std::string path = LocalPath(relativePath, fullPath);
+    const auto joined = LocalPath(relativePath, fullPath);
+    if (!joined) return;
+    const std::string& path = *joined;
     std::error_code ec;
     if (IsFile(path) && !fs::remove(path, ec) && ec) Debug::LogError("AssetFileUtil: can't delete '" + path + "': " + ec.message());
 }
 
 bool AssetFileUtil::Save2Local(const std::string& relativePath, const Bytes& bytes, bool fullPath) {
-    const fs::path target = LocalPath(relativePath, fullPath);
+    const auto joined = LocalPath(relativePath, fullPath);
+    if (!joined) return false;
+    const fs::path target = *joined;
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     if (ec) {
@@ -247,6 +295,10 @@ bool AssetFileUtil::Save2Local(const std::string& relativePath, const std::strin
 }
 
 void AssetFileUtil::DownloadText(const std::string& url, const calleeText2Void& callee, const std::string& pathSave2) {
+    if (!pathSave2.empty() && !LocalPath(pathSave2, false)) {
+        callee.SafeInvoke(nullptr);
+        return;
+    }
     LoaderCluster::inst().Load(url, DelegateDef::calleeBytes2Void([callee, pathSave2](const Bytes* bytes) {
                                    if (bytes == nullptr || bytes->empty()) {
                                        callee.SafeInvoke(nullptr);
@@ -259,6 +311,10 @@ void AssetFileUtil::DownloadText(const std::string& url, const calleeText2Void& 
 }
 
 void AssetFileUtil::DownloadFile(const std::string& url, const DelegateDef::calleeStrBytes2Void& callee, const std::string& pathSave2) {
+    if (!pathSave2.empty() && !LocalPath(pathSave2, false)) {
+        callee.SafeInvoke(url, nullptr);
+        return;
+    }
     LoaderCluster::inst().Load(url, DelegateDef::calleeBytes2Void([url, callee, pathSave2](const Bytes* bytes) {
                                    if (bytes == nullptr || bytes->empty()) {
                                        Debug::LogInfo("Fail 2 load");
@@ -271,6 +327,10 @@ void AssetFileUtil::DownloadFile(const std::string& url, const DelegateDef::call
 }
 
 void AssetFileUtil::DownloadFile(const std::string& url, const DelegateDef::calleeBytes2Void& callee, const std::string& pathSave2) {
+    if (!pathSave2.empty() && !LocalPath(pathSave2, false)) {
+        callee.SafeInvoke(nullptr);
+        return;
+    }
     LoaderCluster::inst().Load(url, DelegateDef::calleeBytes2Void([callee, pathSave2](const Bytes* bytes) {
                                    if (bytes == nullptr || bytes->empty()) {
                                        Debug::LogInfo("Fail 2 load");

@@ -9,7 +9,10 @@
 // pointer handed to a callback is valid only during the call.
 //
 // Paths: with fullPath true a path is used as it is; with false it is relative to the persistent
-// folder. "relativePath" of the streaming reads is relative to the streaming-assets folder.
+// folder. "relativePath" of the streaming reads is relative to the streaming-assets folder. A
+// relative path must stay inside its folder: an empty or absolute one, or one with a ".." part,
+// is refused with an error in the log, and the operation does nothing (reads give nothing, saves
+// give false, downloads call back with nothing without fetching).
 #include "library/DelegateDef.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Texture2D.h"
@@ -67,8 +70,11 @@ public:
     static void DownloadFile(const std::string& url, const DelegateDef::calleeStrBytes2Void& callee, const std::string& pathSave2);
     static void DownloadFile(const std::string& url, const DelegateDef::calleeBytes2Void& callee, const std::string& pathSave2);
 
-    static std::string StreamingPath(const std::string& relativePath);
-    static std::string LocalPath(const std::string& relativePath, bool fullPath);
+    // The joined path; none (and logged) when the relative path would leave its folder.
+    static std::optional<std::string> StreamingPath(const std::string& relativePath);
+    static std::optional<std::string> LocalPath(const std::string& relativePath, bool fullPath);
+    // Not empty, not absolute, no ".." part.
+    static bool StaysInside(const std::string& relativePath);
 
 private:
     // The bytes through the hook when asked and installed; nothing when the hook fails.

@@ -95,6 +95,13 @@ Coroutine ClusterLoader::LoadRoutine() {
     WebRequest* request = _loader.get();
     request->Send();
     co_await WaitUntil{[request] { return request->isDone(); }};
+    if (request->refused()) {
+        // Too large, or sent where it must not go: asking again would end the same way.
+        Debug::LogError("LoaderCluster: '" + _strUrl + "' " + request->error());
+        _loadFail = true;
+        Finish();
+        co_return;
+    }
     if (request->downloadDone()) {
         _loadFail = !request->error().empty();
         Finish();

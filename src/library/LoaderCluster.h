@@ -18,7 +18,8 @@
 
 namespace VorLabs {
 
-// Carries one request at a time; restarts a request that ended without its whole download.
+// Carries one request at a time; restarts a request that ended without its whole download,
+// except one the request refused (too large, a redirect not allowed), which fails at once.
 class ClusterLoader {
 public:
     using Bytes = DelegateDef::Bytes;

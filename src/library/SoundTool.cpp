@@ -2,6 +2,7 @@
 
 #include "library/AssetManager.h"
 #include "library/VorAudioSourceProbe.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/PlayerPrefs.h"
 
 #include <string_view>
@@ -208,7 +209,8 @@ void SoundTool::PlaySound(std::int32_t soundId, float leftVolume, float rightVol
 void SoundTool::UnloadSound(std::int32_t soundId) {
     auto it = audioDic.find(soundId);
     if (it == audioDic.end()) throw KeyNotFoundException("The given key '" + std::to_string(soundId) + "' was not present in the dictionary.");
-    // Loaded clips stay in the resource cache; the registry only lets go of its entry.
+    // The clip goes back to the engine too, or every sound ever registered would stay loaded.
+    if (AudioClip* clip = it->second.get()) Resources::UnloadAsset(clip);
     audioDic.erase(it);
 }
 

@@ -72,7 +72,8 @@ public:
     void PlaySound(std::int32_t soundId);
     void PlaySound(std::int32_t soundId, float volume);
     void PlaySound(std::int32_t soundId, float leftVolume, float rightVolume, int priority, bool loop, float rate);
-    // Throws KeyNotFoundException for an id that is not registered.
+    // Releases the registered clip's asset through the engine (anything else playing that clip
+    // loses it) and forgets the id. Throws KeyNotFoundException for an id that is not registered.
     void UnloadSound(std::int32_t soundId);
 
     GameObject* soundObject() const { return _soundGo.get(); }

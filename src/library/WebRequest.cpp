@@ -27,6 +27,35 @@ Multi& TheMulti() {
     return multi;
 }
 
+std::uint64_t& Cap() {
+    static std::uint64_t cap = WebRequest::kMaxDownloadBytes;
+    return cap;
+}
+
+// The URL's scheme in lower case, or empty when it has none.
+std::string SchemeOf(const std::string& url) {
+    const auto colon = url.find("://");
+    if (colon == std::string::npos || colon == 0) return {};
+    std::string scheme;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(url[i]);
+        if (!std::isalpha(c)) return {};
+        scheme.push_back(static_cast<char>(std::tolower(c)));
+    }
+    return scheme;
+}
+
+// The host part of an absolute URL ("" when there is none), for telling hosts apart.
+std::string HostOf(const std::string& url) {
+    const auto start = url.find("://");
+    if (start == std::string::npos) return {};
+    const auto end = url.find_first_of("/?#", start + 3);
+    std::string host = url.substr(start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
+    if (const auto at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return host;
+}
+
 bool HasScheme(const std::string& url) {
     const auto colon = url.find("://");
     if (colon == std::string::npos || colon == 0) return false;
@@ -54,6 +83,16 @@ std::string FileUrl(const std::string& path) {
 
 } // namespace
 
+void WebRequest::SetMaxDownloadBytes(std::uint64_t bytes) { Cap() = bytes == 0 ? kMaxDownloadBytes : bytes; }
+
+std::uint64_t WebRequest::maxDownloadBytes() { return Cap(); }
+
+bool WebRequest::RedirectAllowed(const std::string& from, const std::string& to) {
+    const std::string next = SchemeOf(to);
+    if (next != "http" && next != "https") return false;
+    return SchemeOf(from) != "https" || next == "https";
+}
+
 std::unique_ptr<WebRequest> WebRequest::Get(const std::string& url) { return std::unique_ptr<WebRequest>(new WebRequest(url)); }
 
 WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
@@ -76,6 +115,10 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
 std::size_t WebRequest::OnData(char* ptr, std::size_t size, std::size_t count, void* self) {
     auto* req = static_cast<WebRequest*>(self);
     const std::size_t n = size * count;
+    if (req->data_.size() + n > req->cap_) {
+        req->tooLarge_ = true;
+        return 0; // ends the transfer
+    }
     req->data_.insert(req->data_.end(), reinterpret_cast<std::uint8_t*>(ptr), reinterpret_cast<std::uint8_t*>(ptr) + n);
     return n;
 }
@@ -92,18 +135,20 @@ void WebRequest::Send() {
         return;
     }
     easy_ = easy;
-    const std::string target = HasScheme(url_) ? url_ : FileUrl(url_);
-    curl_easy_setopt(easy, CURLOPT_URL, target.c_str());
+    current_ = HasScheme(url_) ? url_ : FileUrl(url_);
+    cap_ = Cap();
+    curl_easy_setopt(easy, CURLOPT_URL, current_.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    // Redirects are followed here, one hop at a time, so each hop can be checked (Follow).
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // An announced size over the cap is refused before any of the body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
     // A transfer that stalls ends with an error instead of holding its caller for ever.
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_slist* list = nullptr;
@@ -115,12 +160,55 @@ void WebRequest::Send() {
     Pump();
 }
 
-void WebRequest::Finish(int curlCode) {
+void WebRequest::Refuse(const std::string& why) {
     done_ = true;
+    refused_ = true;
+    error_ = "refused: " + why;
+}
+
+bool WebRequest::Follow(const std::string& next) {
+    if (!RedirectAllowed(current_, next)) {
+        Refuse("a redirect from " + current_ + " to " + next + " (https stays on https, and only http(s) is followed)");
+        return false;
+    }
+    if (redirects_ >= kMaxRedirects) {
+        Refuse("more than " + std::to_string(kMaxRedirects) + " redirects from " + url_);
+        return false;
+    }
+    ++redirects_;
+    CURL* easy = static_cast<CURL*>(easy_);
+    // Headers asked for one host are not handed to another.
+    if (HostOf(next) != HostOf(current_)) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    current_ = next;
+    data_.clear();
+    curl_easy_setopt(easy, CURLOPT_URL, current_.c_str());
+    Multi& m = TheMulti();
+    m.owners[easy] = this;
+    curl_multi_add_handle(m.handle, easy);
+    return true;
+}
+
+void WebRequest::Finish(int curlCode) {
     CURL* easy = static_cast<CURL*>(easy_);
     long code = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     responseCode_ = code;
+    if (tooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        data_.clear();
+        Refuse("a download larger than " + std::to_string(cap_) + " bytes from " + current_);
+        return;
+    }
+    if (curlCode == CURLE_OK && code >= 300 && code < 400) {
+        const char* location = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        if (location != nullptr) {
+            const std::string next = location;
+            if (Follow(next)) return;
+            data_.clear();
+            return;
+        }
+    }
+    done_ = true;
     if (curlCode != CURLE_OK) {
         error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
         return;

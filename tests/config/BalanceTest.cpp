@@ -9,6 +9,7 @@
 // that has at least a tenth of its draw weight, bought as the first plain egg of that quality in
 // the egg table, after as many refreshes as the weights make likely.
 #include "config/ConfigManager.h"
+#include "platform/engine/Resources.h"
 #include "platform/lang/TypeName.h"
 
 #include <gtest/gtest.h>
@@ -411,7 +412,7 @@ std::string ReadmeBlock() {
 } // namespace
 
 TEST(Balance, ShippedTablesPlayAsDesigned) {
-    ConfigManager::SetAssetsRoot(HATCH_ASSETS_DIR);
+    Resources::SetRoot(HATCH_ASSETS_DIR);
     const Result result = Model(ConfigManager::inst()).Run();
     const std::string table = Table(result);
 

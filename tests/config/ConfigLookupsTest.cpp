@@ -1,11 +1,16 @@
 #include "ConfigFixtures.h"
 
 #include "config/ConfigManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TextMesh.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -196,24 +201,38 @@ TEST(ConfigLookups, EggTypesByQualityKeepFileOrderAndRepeats) {
     EXPECT_TRUE(config.GetEggTypesByQuality(EnumQuality::None).empty());
 }
 
+// The gradient is asked of the engine's resources each time, so a released asset is read anew
+// and the assets folder decides what is found.
 TEST(ConfigLookups, QualityGradientIsLoadedByNameOnEveryCall) {
+    const auto root = std::filesystem::path(HATCH_TEST_BINARY_DIR) / "gradients_by_name";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Fonts");
+    const auto write = [&](const std::string& name, float blue) {
+        std::ofstream(root / "Fonts" / (name + ".json"))
+            << R"({"topLeft": [1, 1, 1, 1], "bottomLeft": [0, 0, )" << blue << ", 1]}";
+    };
+    write("Rare", 0.5f);
+    write("9", 0.25f); // a value without a member is named by its number
+    Resources::SetRoot(root);
     const ConfigManager& config = Load();
-    EXPECT_EQ(config.GetQualityColorGradient(EnumQuality::Rare), nullptr); // no loader installed
 
-    // The asset type belongs to the text renderer; any address stands for a loaded one here.
-    int asset = 0;
-    ColorGradient* const rare = reinterpret_cast<ColorGradient*>(&asset);
-    std::vector<std::string> asked;
-    ConfigManager::SetGradientLoader([&](const std::string& path) -> ColorGradient* {
-        asked.push_back(path);
-        return path == "Fonts/Rare" ? rare : nullptr;
-    });
+    ColorGradient* rare = config.GetQualityColorGradient(EnumQuality::Rare);
+    ASSERT_NE(rare, nullptr);
+    EXPECT_FLOAT_EQ(rare->bottomLeft.z, 0.5f);
     EXPECT_EQ(config.GetQualityColorGradient(EnumQuality::Rare), rare);
-    EXPECT_EQ(config.GetQualityColorGradient(EnumQuality::Rare), rare);
+    ASSERT_NE(config.GetQualityColorGradient(static_cast<EnumQuality>(9)), nullptr);
+    EXPECT_FLOAT_EQ(config.GetQualityColorGradient(static_cast<EnumQuality>(9))->bottomLeft.z, 0.25f);
     EXPECT_EQ(config.GetQualityColorGradient(EnumQuality::Sigma), nullptr);
-    EXPECT_EQ(config.GetQualityColorGradient(static_cast<EnumQuality>(9)), nullptr);
-    EXPECT_EQ(asked, (std::vector<std::string>{"Fonts/Rare", "Fonts/Rare", "Fonts/Sigma", "Fonts/9"}));
-    ConfigManager::SetGradientLoader({});
+
+    write("Rare", 0.75f);
+    Resources::UnloadAsset(rare);
+    ColorGradient* reread = config.GetQualityColorGradient(EnumQuality::Rare);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_FLOAT_EQ(reread->bottomLeft.z, 0.75f);
+
+    Engine::Reset();
+    Resources::SetRoot({});
+    std::filesystem::remove_all(root);
 }
 
 TEST(ConfigLookups, FirstLookupLoadsTheTables) {

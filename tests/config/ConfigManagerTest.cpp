@@ -2,6 +2,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/ConfigSerializationError.h"
+#include "platform/engine/Application.h"
 #include "platform/lang/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -96,15 +97,20 @@ TEST(ConfigManager, TextThatIsNotJsonIsNamed) {
     EXPECT_THROW(ConfigManager::inst(), FormatException);
 }
 
-TEST(ConfigManager, ReadsTheAssetsFolderByDefault) {
-    const auto root = std::filesystem::path(HATCH_TEST_BINARY_DIR) / "assets_default_loader";
+// The tables are assets like any other: a moved install (--assets) carries them with it.
+TEST(ConfigManager, TablesComeFromTheAssetsFolderTheGameIsGiven) {
+    const auto root = std::filesystem::path(HATCH_TEST_BINARY_DIR) / "assets_moved";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Configs");
-    for (const auto& [name, text] : cfgtest::ValidTexts())
+    cfgtest::Texts texts = cfgtest::ValidTexts();
+    texts["tbstage"] = R"([{"init_money": {"value": "100"}, "init_diamond": 4321,
+        "lst_money_per_model": [{"value": "1"}], "lst_egg_count_per_model": [1]}])";
+    for (const auto& [name, text] : texts)
         std::ofstream(root / "Configs" / (name + ".json")) << text;
-    ConfigManager::SetAssetsRoot(root);
-    EXPECT_EQ(ConfigManager::AssetsRoot(), root);
+    Application::SetDataPath(root.string());
+    EXPECT_EQ(ConfigManager::inst().GetStageData().InitDiamond, 4321);
     EXPECT_EQ(ConfigManager::inst().Tables().TbTask().DataList().size(), 15u);
+    Application::SetDataPath(""); // back to the build's assets
     std::filesystem::remove_all(root);
 }
 
@@ -114,7 +120,8 @@ TEST(ConfigManager, MissingFileInTheAssetsFolderIsNamed) {
     std::filesystem::create_directories(root / "Configs");
     std::ofstream(root / "Configs" / "tbinsertadturntable.json")
         << cfgtest::ValidTexts().at("tbinsertadturntable");
-    ConfigManager::SetAssetsRoot(root);
+    Application::SetDataPath(root.string());
     EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), "Config table not found: Configs/tbegg");
+    Application::SetDataPath(""); // back to the build's assets
     std::filesystem::remove_all(root);
 }

@@ -1,6 +1,8 @@
 // The tables that ship in assets/Configs/, loaded as the game loads them, against the rules the
 // game's code relies on.
 #include "config/ConfigManager.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TextMesh.h"
 #include "economy/wallet/ResourceData.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
@@ -26,7 +28,7 @@ protected:
         const int id = Log::AddListener([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Error || level == LogLevel::Warning) logged_.push_back(line);
         });
-        ConfigManager::SetAssetsRoot(HATCH_ASSETS_DIR);
+        Resources::SetRoot(HATCH_ASSETS_DIR);
         config_ = &ConfigManager::inst();
         Log::RemoveListener(id);
     }
@@ -391,4 +393,19 @@ TEST_F(ShippedData, HomelandHasItsRowsPaidInDiamonds) {
     EXPECT_EQ(farms, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(farmers, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(buildings, (std::set<int>{1, 2, 3}));
+}
+
+// Every quality an egg can show is coloured by its own gradient (None hides the quality text).
+TEST_F(ShippedData, EveryShownQualityHasItsOwnGradient) {
+    using Q = cfg::EnumQuality;
+    std::set<std::vector<float>> seen;
+    for (Q q : {Q::Common, Q::Rare, Q::Epic, Q::Corrupted, Q::Legendary, Q::Mythic, Q::Sigma}) {
+        SCOPED_TRACE(::EnumToString(q));
+        const ColorGradient* gradient = config().GetQualityColorGradient(q);
+        ASSERT_NE(gradient, nullptr);
+        std::vector<float> corners;
+        for (const Vector4& c : {gradient->topLeft, gradient->topRight, gradient->bottomLeft, gradient->bottomRight})
+            corners.insert(corners.end(), {c.x, c.y, c.z, c.w});
+        EXPECT_TRUE(seen.insert(corners).second) << "the same colours as another quality";
+    }
 }

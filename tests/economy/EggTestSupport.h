@@ -74,6 +74,10 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         assets_ = root_ / "assets";
+        // The tables are assets too: this folder carries the shipped ones.
+        std::filesystem::create_directories(assets_);
+        std::filesystem::copy(std::filesystem::path(HATCH_ASSETS_DIR) / "Configs", assets_ / "Configs",
+                              std::filesystem::copy_options::recursive);
         Put("Prefabs/Eggs/TestEgg", EggTemplate(true));
         Put("Prefabs/Eggs/TestEgg_Gold", EggTemplate(true));
         Put("Prefabs/Eggs/Wimblewomp", EggTemplate(false));

@@ -225,4 +225,32 @@ TEST_F(EngineTest, TextAssetsByPathWithoutExtension) {
     EXPECT_EQ(Resources::Load<TextAsset>("Configs/missing"), nullptr);
 }
 
+// One asset goes back: references to it read as none and the next load reads the file again.
+// Templates, and objects the engine did not load, are not its to release.
+TEST_F(EngineTest, UnloadAssetReleasesOneLoadedAssetOnly) {
+    WriteAsset("Configs/a.json", "old");
+    WriteAsset("Configs/b.json", "kept");
+    WriteAsset("Prefabs/Box.json", R"({"name": "Box"})");
+    Ref<TextAsset> a = Resources::Load<TextAsset>("Configs/a");
+    Ref<TextAsset> b = Resources::Load<TextAsset>("Configs/b");
+    Ref<GameObject> box = Resources::Load<GameObject>("Prefabs/Box");
+    ASSERT_TRUE(a && b && box);
+    WriteAsset("Configs/a.json", "new");
+
+    EXPECT_TRUE(Resources::UnloadAsset(a.get()));
+    EXPECT_EQ(a.get(), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Configs/a")->text(), "new");
+    EXPECT_EQ(Resources::Load<TextAsset>("Configs/b"), b.get()) << "the others stay loaded";
+
+    EXPECT_FALSE(Resources::UnloadAsset(box.get()));
+    EXPECT_EQ(Resources::Load<GameObject>("Prefabs/Box"), box.get());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("UnloadAsset"), std::string::npos);
+
+    TextAsset loose("loose", "mine");
+    EXPECT_FALSE(Resources::UnloadAsset(&loose));
+    EXPECT_EQ(loose.text(), "mine");
+    EXPECT_FALSE(Resources::UnloadAsset(nullptr));
+}
+
 } // namespace

@@ -295,3 +295,81 @@ TEST_F(AssetFileUtilTest, DownloadsSaveWhenAskedAndReportFailures) {
     EXPECT_EQ(*file, B("hello"));
     EXPECT_EQ(Read(data() / "f.bin"), "hello");
 }
+
+// A relative path stays inside its folder: one that climbs out, or is absolute or empty, is
+// refused before any file is touched, even where a file waits outside to be read or replaced.
+TEST_F(AssetFileUtilTest, RelativePathsThatLeaveTheirFolderAreRefused) {
+    // A bundle file, so that every kind of read would find something there.
+    const Bytes outside = AssetBundle::Encode("outside", {{"a", B("1")}});
+    Write(dir / "outside.txt", outside);            // beside the persistent folder
+    Write(dir / "assets" / "outside.txt", outside); // beside the streaming folder
+    const std::string absolute = (dir / "outside.txt").string();
+    const std::string cases[] = {"../outside.txt", "sub/../../outside.txt", absolute, ""};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        logged.clear();
+        EXPECT_FALSE(AssetFileUtil::ReadRawBytesFromLocal(path, false, false).has_value());
+        EXPECT_EQ(AssetFileUtil::GenTex(path, true), nullptr);
+        EXPECT_FALSE(AssetFileUtil::Save2Local(path, std::string("replaced"), false));
+        AssetFileUtil::DelLocalFile(path, false);
+
+        RawResult raw;
+        AssetFileUtil::FetchRawBytesInStreamAsync(path, Into(raw), false);
+        EXPECT_EQ(raw.calls, 1);
+        EXPECT_EQ(raw.path, path);
+        EXPECT_FALSE(raw.bytes.has_value());
+        int texts = 0, textures = 0, bundles = 0;
+        AssetFileUtil::FetchStringInStreamAsync(path, AssetFileUtil::calleeText2Void([&](const std::string* t) { texts += t ? 100 : 1; }), false);
+        AssetFileUtil::FetchTexInLocalAsync(path, AssetFileUtil::calleeTex2Void([&](const AssetFileUtil::TexPtr& t) { textures += t ? 100 : 1; }));
+        AssetFileUtil::FetchABFromLocal(path, AssetFileUtil::calleeAB2Void([&](const AssetFileUtil::BundlePtr& b) { bundles += b ? 100 : 1; }), true);
+        EXPECT_EQ(texts, 1);
+        EXPECT_EQ(textures, 1);
+        EXPECT_EQ(bundles, 1);
+
+        EXPECT_EQ(B(Read(dir / "outside.txt")), outside);
+        EXPECT_EQ(B(Read(dir / "assets" / "outside.txt")), outside);
+        EXPECT_EQ(CountLoggedAtLeast(LogLevel::Error), 8) << "each refusal is logged";
+    }
+    const std::string refusal = "AssetFileUtil: refused the path '../outside.txt': a relative path must stay inside its "
+                                "folder (not empty, not absolute, no '..')";
+    AssetFileUtil::Save2Local("../outside.txt", std::string("replaced"), false);
+    EXPECT_EQ(CountLogged(LogLevel::Error, refusal), 1);
+
+    // A full path is the caller's own and is used as it is.
+    ASSERT_TRUE(AssetFileUtil::Save2Local(absolute, std::string("replaced"), true));
+    EXPECT_EQ(Read(dir / "outside.txt"), "replaced");
+}
+
+// On Android the streaming reads go through the web request pool; a refused path never gets there.
+TEST_F(AssetFileUtilTest, RefusedStreamingPathsAreNotFetchedOnAndroid) {
+    Application::SetPlatform(RuntimePlatform::Android);
+    SpawnPoolHost();
+    Write(dir / "assets" / "outside.txt", B("outside"));
+    RawResult raw;
+    AssetFileUtil::FetchRawBytesInStreamAsync("../outside.txt", Into(raw), false);
+    EXPECT_EQ(raw.calls, 1); // at once, not from the pool
+    EXPECT_FALSE(raw.bytes.has_value());
+    EXPECT_EQ(VorLabs::LoaderCluster::inst().busyCount(), 0);
+}
+
+// A download asked to be saved outside the persistent folder is refused before it is fetched.
+TEST_F(AssetFileUtilTest, DownloadsAreNotSavedOutsideThePersistentFolder) {
+    SpawnPoolHost();
+    Write(dir / "remote" / "news.txt", B("hello"));
+    const std::string url = "file://" + (dir / "remote" / "news.txt").string();
+    std::vector<std::string> heard;
+    AssetFileUtil::DownloadText(url, AssetFileUtil::calleeText2Void([&](const std::string* t) { heard.push_back(t ? *t : "text:none"); }),
+                                "../escaped.txt");
+    AssetFileUtil::DownloadFile(url, DelegateDef::calleeStrBytes2Void([&](const std::string& u, const Bytes* b) {
+                                    heard.push_back(u == url && b == nullptr ? "url:none" : "url:bytes");
+                                }),
+                                (dir / "escaped.txt").string());
+    AssetFileUtil::DownloadFile(url, DelegateDef::calleeBytes2Void([&](const Bytes* b) { heard.push_back(b ? "bytes" : "bytes:none"); }),
+                                "a/../../escaped.txt");
+    EXPECT_EQ(heard, (std::vector<std::string>{"text:none", "url:none", "bytes:none"}));
+    EXPECT_EQ(VorLabs::LoaderCluster::inst().busyCount(), 0);
+    for (int i = 0; i < 10; ++i) Engine::Step(0.016f);
+    EXPECT_FALSE(std::filesystem::exists(dir / "escaped.txt"));
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(CountLoggedAtLeast(LogLevel::Error), 3);
+}

@@ -55,3 +55,16 @@ TEST_F(AssetManagerTest, TheRoutineCanRunOnAHostOfItsOwn) {
     Engine::Step(0.016f);
     EXPECT_EQ(got, (std::vector<std::string>{"hello"}));
 }
+
+// Resource paths name assets inside the assets folder only, whatever lies outside it.
+TEST_F(AssetManagerTest, PathsOutsideTheAssetsFolderLoadNothing) {
+    Write(dir / "secret.txt", B("outside"));
+    const std::string cases[] = {"../secret", "Langue/../../secret", (dir / "secret").string()};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        got.clear();
+        AssetManager::LoadResource<TextAsset>(path, Keep(), false);
+        EXPECT_EQ(got, (std::vector<std::string>{"<none>"}));
+        EXPECT_EQ(CountLogged(LogLevel::Warning, "Failed to load resource   " + path), 1);
+    }
+}

@@ -6,6 +6,11 @@
 //   /missing/<anything>    404 with a short body
 //   /gate/<anything>       answers as /ok once Open(path) is called
 //   /headers               200 with the request's header lines as the body
+//   /half/<anything>       announces 8 bytes, sends 4, and the other 4 once Open(path) is called
+//   /size/<n>              200 with n bytes, their length announced
+//   /stream/<n>            200 with n bytes, their length not announced (the end is the close)
+//   /redirect<path>        302 to <path> on this server ("/redirect/ok/a" goes to "/ok/a")
+//   /to/<url>              302 to <url> itself ("/to/file:///etc/hostname")
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -113,8 +118,29 @@ private:
         }
         std::string status = "200 OK";
         std::string body = "body:" + path;
+        std::string extra;
         bool drop = false;
-        if (path.rfind("/drop/", 0) == 0) {
+        bool answered = false;
+        bool announce = true;
+        if (path.rfind("/half/", 0) == 0) {
+            SendAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\nhalf");
+            std::unique_lock lock(mutex_);
+            cv_.wait_for(lock, std::chrono::seconds(10), [&] { return stop_ || open_.count(path) > 0; });
+            lock.unlock();
+            SendAll(fd, "done");
+            answered = true;
+        } else if (path.rfind("/size/", 0) == 0 || path.rfind("/stream/", 0) == 0) {
+            announce = path.rfind("/size/", 0) == 0;
+            body.assign(std::stoul(path.substr(path.find('/', 1) + 1)), 'x');
+        } else if (path.rfind("/redirect/", 0) == 0) {
+            status = "302 Found";
+            extra = "Location: " + path.substr(9) + "\r\n";
+            body.clear();
+        } else if (path.rfind("/to/", 0) == 0) {
+            status = "302 Found";
+            extra = "Location: " + path.substr(4) + "\r\n";
+            body.clear();
+        } else if (path.rfind("/drop/", 0) == 0) {
             const int n = std::stoi(path.substr(6));
             drop = hit <= n;
         } else if (path.rfind("/missing/", 0) == 0) {
@@ -127,9 +153,10 @@ private:
             const auto start = request.find("\r\n") + 2;
             body = request.substr(start, request.find("\r\n\r\n") - start);
         }
-        if (!drop)
-            SendAll(fd, "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                            "\r\nConnection: close\r\n\r\n" + body);
+        if (!drop && !answered)
+            SendAll(fd, "HTTP/1.1 " + status + "\r\n" + extra +
+                            (announce ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : std::string()) +
+                            "Connection: close\r\n\r\n" + body);
         ::shutdown(fd, SHUT_RDWR);
         ::close(fd);
     }

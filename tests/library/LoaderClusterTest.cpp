@@ -166,15 +166,42 @@ TEST_F(LoaderClusterTest, HeadersAreSentWhenTheUrlNeedsThem) {
     EXPECT_NE(calls.got[0]->find("X-Game: hatch"), std::string::npos);
 }
 
-TEST_F(LoaderClusterTest, ProgressIsZeroWithoutARequest) {
+// The progress is the first running request's share of its announced size, 0 without one.
+TEST_F(LoaderClusterTest, ProgressIsTheFirstRequestsShare) {
     SpawnPoolHost();
     EXPECT_EQ(pool().CurProgress(), 0.f);
     Calls calls;
-    pool().Load(server.Url("/gate/p"), calls.Waiter("p"));
-    EXPECT_GE(pool().CurProgress(), 0.f);
-    server.Open("/gate/p");
+    pool().Load(server.Url("/half/p"), calls.Waiter("p"));
+    ASSERT_TRUE(StepUntil([&] { return pool().CurProgress() > 0.f; }));
+    EXPECT_FLOAT_EQ(pool().CurProgress(), 0.5f);
+    EXPECT_TRUE(calls.who.empty());
+    server.Open("/half/p");
     ASSERT_TRUE(StepUntil([&] { return calls.who.size() == 1; }));
+    EXPECT_EQ(calls.got[0], std::optional<std::string>("halfdone"));
     EXPECT_EQ(pool().CurProgress(), 0.f);
+}
+
+// A download that is too large or redirected where it must not go fails at once: the same
+// request again would end the same way.
+TEST_F(LoaderClusterTest, RefusedDownloadsAreNotRetried) {
+    SpawnPoolHost();
+    WebRequest::SetMaxDownloadBytes(64);
+    Write(dir / "secret.txt", B("local"));
+    const std::string cases[] = {"/size/65", "/stream/65", "/to/file://" + (dir / "secret.txt").string()};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        logged.clear();
+        Calls calls;
+        pool().Load(server.Url(path), calls.Waiter("w"));
+        ASSERT_TRUE(StepUntil([&] { return calls.who.size() == 1; }));
+        EXPECT_EQ(calls.got[0], std::nullopt);
+        EXPECT_EQ(server.Hits(path), 1);
+        ASSERT_EQ(CountLoggedAtLeast(LogLevel::Error), 1);
+        const auto error = std::find_if(logged.begin(), logged.end(), [](const auto& l) { return l.first == LogLevel::Error; });
+        EXPECT_NE(error->second.find("refused"), std::string::npos) << error->second;
+        EXPECT_EQ(pool().busyCount(), 0);
+    }
+    WebRequest::SetMaxDownloadBytes(0);
 }
 
 // A waiter that throws is logged; the others still hear, and the loader is freed for the next URL.

@@ -235,10 +235,20 @@ TEST_F(SoundToolTest, SoundRegistry) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_FLOAT_EQ(shots[0].volumeScale, 0.4f);
 
+    // Unloading hands the clip back to the engine: the loaded asset is gone and a later load of
+    // the path reads it anew.
+    const Ref<AudioClip> loaded = Resources::Load<AudioClip>("Sound/button_click");
+    ASSERT_NE(loaded.get(), nullptr);
     tool.UnloadSound(click);
+    EXPECT_EQ(loaded.get(), nullptr);
+    AudioClip* again = Resources::Load<AudioClip>("Sound/button_click");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->GetInstanceID(), loaded.id());
     tool.PlaySound(click);
     EXPECT_EQ(shots.size(), 1u);
     EXPECT_THROW(tool.UnloadSound(click), KeyNotFoundException);
+    EXPECT_NO_THROW(tool.UnloadSound(missing)) << "an id without a clip is only forgotten";
+    EXPECT_THROW(tool.UnloadSound(missing), KeyNotFoundException);
 }
 
 TEST_F(SoundToolTest, LoopSoundAndCloseSound) {

@@ -54,4 +54,8 @@ public:
     static std::filesystem::path Resolve(std::string_view path, const std::vector<std::string>& extensions);
     // Drops the cached assets (templates and objects made from them stay as they are).
     static void UnloadUnusedAssets();
+    // Releases one loaded asset (not a template): it is destroyed, so references to it read as
+    // none, and the next Load of its path reads the file again. Objects not loaded here are left
+    // alone. False when nothing was released.
+    static bool UnloadAsset(Object* asset);
 };

@@ -3,6 +3,7 @@
 
 #include "platform/lang/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -529,6 +530,22 @@ void Resources::UnloadUnusedAssets() {
         }
     }
     w.assetCache_.clear();
+}
+
+bool Resources::UnloadAsset(Object* asset) {
+    if (asset == nullptr) return false;
+    if (dynamic_cast<GameObject*>(asset) != nullptr || dynamic_cast<Component*>(asset) != nullptr) {
+        Debug::LogError("UnloadAsset may only be used on individual assets, not on \"" + asset->name() +
+                        "\", a template or one of its components");
+        return false;
+    }
+    World& w = World::Get();
+    const ObjectId id = asset->GetInstanceID();
+    const bool loaded = std::any_of(w.assetCache_.begin(), w.assetCache_.end(),
+                                    [id](const auto& entry) { return entry.second == id; });
+    if (!loaded) return false;
+    w.DestroyNow(asset);
+    return true;
 }
 
 // --- SceneManager ----------------------------------------------------------------------------------

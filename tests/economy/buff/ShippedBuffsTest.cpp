@@ -3,6 +3,7 @@
 #include "EconomyTestSupport.h"
 
 #include "config/ConfigManager.h"
+#include "platform/engine/Resources.h"
 #include "economy/buff/BuffFactory.h"
 #include "economy/buff/Buffs.h"
 
@@ -13,7 +14,7 @@ namespace {
 class ShippedBuffs : public econtest::EconomyFixture {};
 
 TEST_F(ShippedBuffs, EveryBuildingLevelBuffIsAKnownKindWithAValue) {
-    cfg::ConfigManager::SetAssetsRoot(HATCH_ASSETS_DIR);
+    Resources::SetRoot(HATCH_ASSETS_DIR);
     const auto buildings = cfg::ConfigManager::inst().GetBuildingData();
     ASSERT_FALSE(buildings.empty());
     int checked = 0;
