@@ -20,7 +20,7 @@ public:
     using Callback = std::function<void()>;
     using Clock = std::function<double()>; // real seconds, not affected by the time scale
 
-    // `owner` names the queue in log lines.
+    // `owner` names the queue.
     MainThreadQueue(std::string owner, double budgetSeconds);
 
     // Real seconds from a steady clock, counted from the first call. The budget is about time
