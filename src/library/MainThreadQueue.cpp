@@ -1,9 +1,6 @@
 #include "library/MainThreadQueue.h"
 
-#include "platform/lang/Log.h"
-
 #include <chrono>
-#include <exception>
 
 namespace VorLabs {
 
@@ -44,13 +41,9 @@ void MainThreadQueue::Pump(const Clock& now) {
         Callback callback = std::move(callee_.front());
         callee_.pop_front();
         if (!callback) continue;
-        try {
-            callback();
-        } catch (const std::exception& e) {
-            Debug::LogError(owner_ + ": a queued callback failed: " + e.what());
-        } catch (...) {
-            Debug::LogError(owner_ + ": a queued callback failed with an unknown error");
-        }
+        // A failure ends this pump and reaches the caller's guard; the failing callback is
+        // already off the queue, the ones behind it run from the next pump on.
+        callback();
     }
 }
 

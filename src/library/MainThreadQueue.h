@@ -20,7 +20,7 @@ public:
     using Callback = std::function<void()>;
     using Clock = std::function<double()>; // real seconds, not affected by the time scale
 
-    // `owner` names the queue in log lines.
+    // `owner` names the queue.
     MainThreadQueue(std::string owner, double budgetSeconds);
 
     // Real seconds from a steady clock, counted from the first call. The budget is about time
@@ -37,8 +37,8 @@ public:
     // Safe from any thread; returns at once.
     void Push(Callback callback);
 
-    // Main thread only. `now` gives the real time; a callback that throws is logged and the
-    // pump goes on with the next one.
+    // Main thread only. `now` gives the real time. A callback that throws ends the pump: the
+    // exception passes to the caller and the callbacks behind it wait for the next pump.
     void Pump(const Clock& now);
 
     // Seconds of real time at the start of the current (or last) pump.

@@ -32,6 +32,15 @@ public:
     void OnTriggerEnter(Collider* other) override { Note("Enter " + other->name()); }
     void OnTriggerStay(Collider* other) override { Note("Stay " + other->name()); }
     void OnTriggerExit(Collider* other) override { Note("Exit " + other->name()); }
+    void OnCollisionEnter(const Collision& c) override { Note("Hit " + Other(c)); }
+    void OnCollisionStay(const Collision& c) override { Note("Touch " + Other(c)); }
+    void OnCollisionExit(const Collision& c) override { Note("Part " + Other(c)); }
+
+    // "<collider>" or, when the collision names another object, "<collider>@<object>".
+    static std::string Other(const Collision& c) {
+        const std::string owner = c.gameObject() != nullptr ? c.gameObject()->name() : "?";
+        return c.collider->name() == owner ? owner : c.collider->name() + "@" + owner;
+    }
 
     void Note(const std::string& what) { Events().push_back(name() + ":" + what); }
 };

@@ -119,4 +119,186 @@ TEST_F(PhysicsFixture, ShapesOverlapAsTheyShould) {
     for (const auto& row : table) EXPECT_EQ(Collider::Overlap(row.a, row.b), row.overlap) << row.what;
 }
 
+// --- Falling bodies and solid contacts ------------------------------------------------------------
+
+class BodyFixture : public EngineTest {
+protected:
+    static GameObject* Solid(const char* name, Vector3 center, Vector3 size) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetPosition(center);
+        g->AddComponent<BoxCollider>()->size = size;
+        g->AddComponent<Recorder>();
+        return g;
+    }
+    static Rigidbody* Ball(const char* name, Vector3 at) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetPosition(at);
+        g->AddComponent<SphereCollider>()->radius = 0.5f;
+        g->AddComponent<Recorder>();
+        return g->AddComponent<Rigidbody>();
+    }
+    static void Steps(int n) {
+        for (int i = 0; i < n; ++i) Engine::Step(0.02f);
+    }
+    // The solid-contact events since the last call.
+    Strings Contacts() {
+        Strings out;
+        for (const std::string& e : Take())
+            if (e.find(":Hit ") != std::string::npos || e.find(":Touch ") != std::string::npos ||
+                e.find(":Part ") != std::string::npos)
+                out.push_back(e);
+        return out;
+    }
+};
+
+// A floor whose top is at 0 and a shelf over its middle whose top is at 3 (x and z from -1 to 1).
+TEST_F(BodyFixture, FallingBodiesRestOnTheHighestBoxUnderThem) {
+    constexpr float kFalls = -1000.f;
+    constexpr float kStays = 1000.f;
+    using Setup = void (*)(Rigidbody* ball, GameObject* floor);
+    const struct Case {
+        const char* what;
+        Vector3 start;
+        Setup setup;
+        float restY; // kFalls: falls through everything; kStays: does not move
+    } cases[] = {
+        {"onto the floor", {5, 5, 0}, nullptr, 0.5f},
+        {"onto the shelf, the highest box", {0, 6, 0}, nullptr, 3.5f},
+        {"past the shelf's edge, the centre decides", {1.4f, 6, 0}, nullptr, 0.5f},
+        {"from under the shelf to the floor", {0, 1.4f, 0}, nullptr, 0.5f},
+        {"too fast for the floor's thickness", {5, 5, 0}, [](Rigidbody* b, GameObject*) { b->velocity = {0, -400, 0}; }, 0.5f},
+        {"a collider on a child holds its body up", {5, 5, 0},
+         [](Rigidbody* b, GameObject*) {
+             Object::DestroyImmediate(b->GetComponent<SphereCollider>());
+             GameObject* foot = GameObject::Create("Foot");
+             foot->transform()->SetParent(b->transform(), false);
+             foot->transform()->SetLocalPosition({0, -1, 0});
+             foot->AddComponent<SphereCollider>()->radius = 0.5f;
+         },
+         1.5f},
+        {"a floor on a kinematic body", {5, 5, 0}, [](Rigidbody*, GameObject* f) { f->AddComponent<Rigidbody>()->isKinematic = true; }, 0.5f},
+        {"no resting on a body that moves", {5, 5, 0},
+         [](Rigidbody*, GameObject* f) { f->AddComponent<Rigidbody>()->useGravity = false; }, kFalls},
+        {"a trigger is no floor", {5, 5, 0}, [](Rigidbody*, GameObject* f) { f->GetComponent<BoxCollider>()->isTrigger = true; }, kFalls},
+        {"ignored layers pass", {5, 5, 0},
+         [](Rigidbody*, GameObject* f) {
+             f->SetLayer(8);
+             Physics::IgnoreLayerCollision(0, 8);
+         },
+         kFalls},
+        {"kinematic", {5, 5, 0}, [](Rigidbody* b, GameObject*) { b->isKinematic = true; }, kStays},
+        {"without gravity", {5, 5, 0}, [](Rigidbody* b, GameObject*) { b->useGravity = false; }, kStays},
+        {"frozen in Y", {5, 5, 0}, [](Rigidbody* b, GameObject*) { b->constraints = RigidbodyConstraints::FreezePositionY; }, kStays},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        GameObject* floor = Solid("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        Solid("Shelf", {0, 2.5f, 0}, {2, 1, 2});
+        Rigidbody* ball = Ball("Ball", c.start);
+        if (c.setup != nullptr) c.setup(ball, floor);
+        Steps(150);
+        const Vector3 at = ball->transform()->position();
+        EXPECT_FLOAT_EQ(at.x, c.start.x) << c.what;
+        if (c.restY == kStays) {
+            EXPECT_FLOAT_EQ(at.y, c.start.y) << c.what;
+        } else if (c.restY == kFalls) {
+            EXPECT_LT(at.y, -10.f) << c.what;
+        } else {
+            EXPECT_NEAR(at.y, c.restY, 1e-3f) << c.what;
+            EXPECT_EQ(ball->velocity.y, 0.f) << c.what;
+        }
+    }
+}
+
+TEST_F(BodyFixture, GravityAddsToTheVelocityEachFixedStep) {
+    Rigidbody* ball = Ball("Ball", {0, 100, 0});
+    ball->velocity = {1, 0, 0};
+    Steps(10);
+    // v after n steps: n g dt; the body moves by the new velocity each step.
+    const float g = -Physics::gravity().y, dt = 0.02f;
+    EXPECT_NEAR(ball->velocity.y, -10 * g * dt, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().y, 100.f - g * dt * dt * 55.f, 1e-4f);
+    EXPECT_NEAR(ball->transform()->position().x, 0.2f, 1e-5f);
+}
+
+TEST_F(BodyFixture, LandingHitsOnceThenTouchesUntilTheContactEnds) {
+    for (const bool destroy : {true, false}) {
+        Engine::Reset();
+        Solid("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        Rigidbody* ball = Ball("Ball", {0, 1, 0});
+        Take();
+        // 0.5 to fall: after n steps the drop is g dt^2 n(n+1)/2, so the 16th step lands.
+        Steps(15);
+        EXPECT_EQ(Contacts(), Strings{}) << "destroy " << destroy;
+        Steps(1);
+        EXPECT_EQ(Contacts(), (Strings{"Floor:Hit Ball", "Ball:Hit Floor"}));
+        Steps(3);
+        EXPECT_EQ(Contacts().size(), 6u);
+        EXPECT_NEAR(ball->transform()->position().y, 0.5f, 1e-5f);
+        if (destroy) {
+            Object::Destroy(ball->gameObject());
+            EXPECT_EQ(Contacts(), Strings{});
+            Steps(1);
+            EXPECT_EQ(Contacts(), (Strings{"Floor:Touch Ball", "Ball:Touch Floor", "Floor:Part Ball"}));
+        } else {
+            GameObject::Find("Floor")->GetComponent<BoxCollider>()->SetEnabled(false);
+            Steps(1);
+            EXPECT_EQ(Contacts(), (Strings{"Floor:Part Ball", "Ball:Part Floor"}));
+            EXPECT_LT(ball->transform()->position().y, 0.5f);
+        }
+    }
+}
+
+// Two overlapping unit boxes, A at the origin and B half inside it, made into the kinds below.
+TEST_F(BodyFixture, SolidContactsNeedABodyThatMoves) {
+    enum Kind { Static, Kinematic, Moving, Trigger, Wheel };
+    const struct Case { const char* what; Kind a, b; Strings events; } cases[] = {
+        {"static and static", Static, Static, {}},
+        {"kinematic and static", Kinematic, Static, {}},
+        {"kinematic and kinematic", Kinematic, Kinematic, {}},
+        {"moving and static", Moving, Static, {"A:Hit B", "B:Hit A"}},
+        {"moving and kinematic", Moving, Kinematic, {"A:Hit B", "B:Hit A"}},
+        {"moving and moving", Moving, Moving, {"A:Hit B", "B:Hit A"}},
+        {"a trigger reports as a trigger", Trigger, Moving, {"A:Enter B", "B:Enter A"}},
+        // The wheel is A's collider on a child; both the wheel and its body hear the contact.
+        {"a child collider of a body", Wheel, Static, {"Wheel:Hit B", "A:Hit B", "B:Hit Wheel@A"}},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        auto make = [](const char* name, Kind kind, Vector3 at) {
+            GameObject* g = GameObject::Create(name);
+            g->transform()->SetPosition(at);
+            g->AddComponent<Recorder>();
+            GameObject* holder = g;
+            if (kind == Wheel) {
+                holder = GameObject::Create("Wheel");
+                holder->transform()->SetParent(g->transform(), false);
+                holder->AddComponent<Recorder>();
+            }
+            holder->AddComponent<BoxCollider>()->isTrigger = kind == Trigger;
+            if (kind == Kinematic || kind == Moving || kind == Wheel) {
+                auto* rb = g->AddComponent<Rigidbody>();
+                rb->isKinematic = kind == Kinematic;
+                rb->useGravity = false;
+            }
+        };
+        make("A", c.a, {0, 0, 0});
+        make("B", c.b, {0.5f, 0, 0});
+        Take();
+        Steps(1);
+        Strings got;
+        for (const std::string& e : Take())
+            if (e.find(":Hit ") != std::string::npos || e.find(":Enter ") != std::string::npos) got.push_back(e);
+        EXPECT_EQ(got, c.events) << c.what;
+        if (c.events.empty()) continue;
+        // Layers that ignore each other end the contact.
+        Physics::IgnoreLayerCollision(0, 0);
+        Steps(1);
+        Strings parted;
+        for (const std::string& e : Take())
+            if (e.find(":Part ") != std::string::npos || e.find(":Exit ") != std::string::npos) parted.push_back(e);
+        EXPECT_EQ(parted.size(), c.events.size()) << c.what;
+    }
+}
+
 } // namespace

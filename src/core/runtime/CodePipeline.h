@@ -2,8 +2,8 @@
 // The one way back to the main thread: any thread queues a parameterless callback; the main
 // thread runs the queue once per frame, in arrival order, spending at most PROCESS_DUR_SEC of
 // real time on it. Callbacks queued by other threads run after everything the main thread
-// queued before the pump that takes them over. A callback that throws is logged and the pump
-// goes on with the next one.
+// queued before the pump that takes them over. A callback that throws ends the pump (the
+// exception reaches the frame's guard, which logs it); the rest run from the next frame on.
 #include "library/MainThreadQueue.h"
 
 #include <atomic>

@@ -54,4 +54,10 @@ void SpawnEggRecycler::OnTriggerEnter(Collider* other) {
     if (auto* egg = body->GetComponent<Egg::SpawnEgg>()) Egg::EggFactory::RecycleSpawnEgg(egg);
 }
 
+void SpawnEggRecycler::OnCollisionEnter(const Collision& collision) {
+    GameObject* other = collision.gameObject();
+    if (other == nullptr) return;
+    if (auto* egg = other->GetComponent<Egg::SpawnEgg>()) Egg::EggFactory::RecycleSpawnEgg(egg);
+}
+
 } // namespace GameLogic

@@ -32,13 +32,15 @@ private:
     std::vector<Ref<Rigidbody>> _lstRbNeedMove;
 };
 
-// Gives stray small eggs back to the pool.
+// Gives stray small eggs back to the pool: those entering its trigger volume and those bumping
+// into its solid collider.
 class SpawnEggRecycler : public MonoBehaviour {
 public:
     HATCH_FIELDS(MonoBehaviour, _recycleTime)
     ~SpawnEggRecycler() override;
 
     void OnTriggerEnter(Collider* other) override;
+    void OnCollisionEnter(const Collision& collision) override;
 
 private:
     float _recycleTime = 2.f;

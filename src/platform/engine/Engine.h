@@ -6,7 +6,7 @@
 //   2. asynchronous scene loads advance (and may activate);
 //   3. pending Start calls;
 //   4. physics steps of fixedDeltaTime (0.02 s) while the physics clock is behind game time:
-//      pending Starts, FixedUpdate, then trigger contacts;
+//      pending Starts, FixedUpdate, bodies move, then trigger and solid contacts;
 //   5. pending Starts, Update;
 //   6. routines whose waits are over, and destroys whose delay has run out;
 //   7. LateUpdate;

@@ -152,6 +152,7 @@ void World::Reset() {
     colliders_.clear();
     bodies_.clear();
     pairs_.clear();
+    contacts_.clear();
     ignoreLayers_.fill(0);
     loads_.clear();
     deferredLoads_.clear();

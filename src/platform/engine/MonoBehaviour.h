@@ -1,5 +1,5 @@
 #pragma once
-// The base of game scripts: a Behaviour that receives trigger contacts and hosts routines.
+// The base of game scripts: a Behaviour that receives physics contacts and hosts routines.
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 
@@ -7,6 +7,7 @@
 #include <string_view>
 
 class Collider;
+class Collision;
 
 class MonoBehaviour : public Behaviour {
 public:
@@ -15,6 +16,10 @@ public:
     virtual void OnTriggerEnter(Collider* other) { (void)other; }
     virtual void OnTriggerStay(Collider* other) { (void)other; }
     virtual void OnTriggerExit(Collider* other) { (void)other; }
+    // Solid contacts, the same way.
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
 
     // Starts a routine on this component; refused (logged, empty handle) while the object is inactive.
     CoroutineHandle StartCoroutine(Coroutine routine);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -122,6 +123,9 @@ public:
     void PhysicsStep();
     void EndPairsOf(Collider* c);
     void DeliverTrigger(Collider* self, Collider* other, int kind);
+    void DeliverCollision(Collider* self, Collider* other, int kind);
+    // Gravity, motion and resting on boxes; fills the pairs of colliders resting on a box.
+    void MoveBodies(std::set<std::pair<ObjectId, ObjectId>>& resting);
 
     // Scenes (SceneLoading.cpp).
     void ActivateLoad(PendingLoad& load);
@@ -166,7 +170,8 @@ public:
     // Physics.
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    std::map<std::pair<ObjectId, ObjectId>, bool> pairs_;
+    std::map<std::pair<ObjectId, ObjectId>, bool> pairs_;    // trigger pairs
+    std::map<std::pair<ObjectId, ObjectId>, bool> contacts_; // solid pairs
     std::array<std::uint32_t, 32> ignoreLayers_{};
 
     // Scenes being loaded.

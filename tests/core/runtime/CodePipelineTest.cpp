@@ -1,7 +1,5 @@
 #include "core/runtime/CodePipeline.h"
 
-#include "framework/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -135,16 +133,19 @@ TEST_F(CodePipelineTest, PushDuringThePump) {
     EXPECT_EQ(ran_, std::vector<int>{4});
 }
 
-TEST_F(CodePipelineTest, AThrowingCallbackIsLoggedAndThePumpGoesOn) {
-    LogCapture log;
+TEST_F(CodePipelineTest, AThrowingCallbackEndsThePumpAndTheRestRunNextFrame) {
     CodePipeline::Push4Invoke(Work(1, 0));
     CodePipeline::Push4Invoke([] { throw std::runtime_error("boom"); });
     CodePipeline::Push4Invoke(nullptr);
     CodePipeline::Push4Invoke(Work(2, 0));
+    // The failure is the caller's to log (the frame's guard); the pump catches nothing.
+    EXPECT_THROW(CodePipeline::OnMainThreadUpdate(), std::runtime_error);
+    EXPECT_EQ(ran_, std::vector<int>{1});
+    // The failing callback is gone; the ones behind it run in the next pump.
     CodePipeline::OnMainThreadUpdate();
     EXPECT_EQ(ran_, (std::vector<int>{1, 2}));
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_NE(log.Errors()[0].find("boom"), std::string::npos);
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_EQ(ran_, (std::vector<int>{1, 2}));
 }
 
 TEST_F(CodePipelineTest, BeforeInitEveryPushWaitsForThePump) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -261,4 +262,62 @@ TEST_F(BoxWorld, CollectorRefusesEggsOnceFull) {
     EXPECT_EQ(record->FileName, "EggCollector1");
     EXPECT_EQ(JsonUtil::Write(record->ToJson()),
               R"({"boxGroupSaveData":{"totalPrice":5,"boxCount":1,"maxBoxCount":1},"FileName":"EggCollector1"})");
+}
+
+// A small egg dropped above the belt falls onto its surface, rides it at the belt's speed, rolls off
+// its end and lands in a recycler below, solid or a volume, which gives it back to the pool once.
+TEST_F(BoxWorld, BeltCarriesAFallingEggIntoARecycler) {
+    for (const bool recyclerIsVolume : {false, true}) {
+        Engine::Reset();
+        GameObject* beltObj = GameObject::Create("Belt");
+        auto* belt = beltObj->AddComponent<ConveyerBelt>();
+        belt->speed = 1.f;
+        belt->layerMask = LayerMask(1 << 13);
+        auto* volume = beltObj->AddComponent<BoxCollider>();
+        volume->isTrigger = true;
+        volume->center = {0.f, 0.5f, 0.f};
+        volume->size = {1.f, 1.f, 4.f};
+        GameObject* surface = GameObject::Create("Surface");
+        surface->transform()->SetParent(beltObj->transform(), false);
+        auto* top = surface->AddComponent<BoxCollider>();
+        top->center = {0.f, -0.25f, 0.f};
+        top->size = {1.f, 0.5f, 4.f}; // top at 0, from z -2 to 2
+
+        GameObject* bin = GameObject::Create("Recycler");
+        bin->transform()->SetPosition({0.f, -2.f, 3.5f});
+        bin->AddComponent<BoxCollider>()->size = {3.f, 1.f, 3.f};
+        bin->GetComponent<BoxCollider>()->isTrigger = recyclerIsVolume;
+        bin->AddComponent<SpawnEggRecycler>();
+
+        SpawnEgg* egg = NewEgg(5);
+        ASSERT_NE(egg, nullptr);
+        egg->transform()->SetPosition({0.f, 1.f, -1.5f});
+        auto* body = egg->GetComponent<Rigidbody>();
+        const float radius = egg->GetComponent<Collider>()->bounds().extents.y;
+
+        bool landed = false;
+        float fastest = 0.f;
+        Vector3 last{0.f};
+        int frames = 0;
+        for (; frames < 400 && egg->gameObject()->activeSelf(); ++frames) {
+            Frame();
+            if (!egg->gameObject()->activeSelf()) break;
+            last = egg->transform()->position();
+            fastest = std::max(fastest, body->velocity.z);
+            if (std::abs(last.y - radius) < 1e-4f) landed = true;
+            // Once on the belt it stays on its top until its centre passes the end.
+            if (landed && last.z < 2.f) {
+                EXPECT_NEAR(last.y, radius, 1e-4f) << "at z " << last.z;
+            }
+        }
+        const char* kind = recyclerIsVolume ? "volume" : "solid";
+        EXPECT_TRUE(landed) << kind;
+        EXPECT_FALSE(egg->gameObject()->activeSelf()) << kind << " after " << frames << " frames";
+        EXPECT_GT(last.z, 2.f) << kind;
+        EXPECT_LT(last.y, 0.f) << kind;
+        EXPECT_NEAR(fastest, belt->speed, Time::fixedDeltaTime() + 1e-4f) << kind;
+        EXPECT_EQ(Count(LogLevel::Error, "RecycleSpawnEgg"), 0) << kind;
+        // Back in the pool: the next small egg is the same one.
+        EXPECT_EQ(NewEgg(6), egg) << kind;
+    }
 }

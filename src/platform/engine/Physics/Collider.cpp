@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 HATCH_REGISTER_COMPONENT(BoxCollider);
 HATCH_REGISTER_COMPONENT(SphereCollider);
@@ -159,6 +161,40 @@ const Transform* BodyOf(const Collider* c) {
 
 enum TriggerKind { kEnter = 0, kStay = 1, kExit = 2 };
 
+// How close a body's bottom must be to a box's top to rest on it (float slack of the moves).
+constexpr float kRestSkin = 1e-4f;
+
+// The highest point of a box on the vertical line through (x, z), if the line meets the box.
+bool TopAlong(const Collider::Shape& box, float x, float z, float& top) {
+    const glm::quat inv = glm::conjugate(box.rotation);
+    const Vector3 o = inv * (Vector3(x, 0.f, z) - box.center);
+    const Vector3 d = inv * Vector3(0.f, 1.f, 0.f);
+    float lo = -std::numeric_limits<float>::infinity(), hi = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-7f) {
+            if (std::abs(o[i]) > box.halfSize[i]) return false;
+            continue;
+        }
+        float t1 = (-box.halfSize[i] - o[i]) / d[i], t2 = (box.halfSize[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        lo = std::max(lo, t1);
+        hi = std::min(hi, t2);
+    }
+    if (lo > hi) return false;
+    top = hi;
+    return true;
+}
+
+bool Frozen(RigidbodyConstraints c, RigidbodyConstraints axis) {
+    return (static_cast<int>(c) & static_cast<int>(axis)) != 0;
+}
+
+bool LayersCollide(const std::array<std::uint32_t, 32>& ignore, int a, int b) {
+    return (ignore[static_cast<std::size_t>(a)] >> b & 1u) == 0;
+}
+
+std::pair<ObjectId, ObjectId> PairKey(ObjectId a, ObjectId b) { return {std::min(a, b), std::max(a, b)}; }
+
 } // namespace
 
 // --- Bounds and shapes -----------------------------------------------------------------------------
@@ -269,6 +305,16 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return (World::Get().ignoreLayers_[static_cast<std::size_t>(layer1)] >> layer2 & 1u) != 0;
 }
 
+GameObject* Collision::gameObject() const {
+    if (rigidbody != nullptr) return rigidbody->gameObject();
+    return collider != nullptr ? collider->gameObject() : nullptr;
+}
+
+Transform* Collision::transform() const {
+    GameObject* g = gameObject();
+    return g != nullptr ? g->transform() : nullptr;
+}
+
 // --- The physics step -------------------------------------------------------------------------------
 
 void World::DeliverTrigger(Collider* self, Collider* other, int kind) {
@@ -288,35 +334,126 @@ void World::DeliverTrigger(Collider* self, Collider* other, int kind) {
     }
 }
 
-void World::EndPairsOf(Collider* c) {
-    const ObjectId id = c->GetInstanceID();
-    std::vector<ObjectId> others;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            others.push_back(it->first.first == id ? it->first.second : it->first.first);
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+void World::DeliverCollision(Collider* self, Collider* other, int kind) {
+    const ObjectId sid = self->GetInstanceID(), oid = other->GetInstanceID();
+    // The collider's own object hears it, and so does its body's object when that is another one.
+    std::vector<ObjectId> hearers{self->gameObject()->GetInstanceID()};
+    if (const Rigidbody* rb = self->attachedRigidbody(); rb != nullptr && rb->gameObject() != self->gameObject())
+        hearers.push_back(rb->gameObject()->GetInstanceID());
+    static const char* const names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    for (ObjectId gid : hearers) {
+        auto* g = dynamic_cast<GameObject*>(Find(gid));
+        if (g == nullptr || !g->activeInHierarchy_) continue;
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(g->components_[i].get());
+            if (mb == nullptr || !mb->awake_ || mb->destroying_) continue;
+            // Read afresh: a callback may have removed the other side's body.
+            Collision collision;
+            collision.collider = other;
+            collision.rigidbody = other->attachedRigidbody();
+            Call(mb, names[kind], [&] {
+                if (kind == kEnter) mb->OnCollisionEnter(collision);
+                else if (kind == kStay) mb->OnCollisionStay(collision);
+                else mb->OnCollisionExit(collision);
+            });
+            if (!Alive(gid) || !Alive(sid) || !Alive(oid)) return;
         }
     }
-    for (ObjectId o : others) {
-        auto* other = dynamic_cast<Collider*>(Find(o));
-        if (other != nullptr && Alive(id) && !other->destroying_) DeliverTrigger(other, c, kExit);
+}
+
+void World::EndPairsOf(Collider* c) {
+    const ObjectId id = c->GetInstanceID();
+    for (const bool solid : {false, true}) {
+        auto& pairs = solid ? contacts_ : pairs_;
+        std::vector<ObjectId> others;
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            if (it->first.first == id || it->first.second == id) {
+                others.push_back(it->first.first == id ? it->first.second : it->first.first);
+                it = pairs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (ObjectId o : others) {
+            auto* other = dynamic_cast<Collider*>(Find(o));
+            if (other == nullptr || !Alive(id) || other->destroying_) continue;
+            if (solid) DeliverCollision(other, c, kExit);
+            else DeliverTrigger(other, c, kExit);
+        }
+    }
+}
+
+void World::MoveBodies(std::set<std::pair<ObjectId, ObjectId>>& resting) {
+    const float dt = fixedDeltaTime_;
+    // The solid colliders of each moving body, and the boxes bodies can rest on: static ones and
+    // those of kinematic bodies.
+    std::unordered_map<const Rigidbody*, std::vector<Collider*>> own;
+    struct Floor { Collider* c; Collider::Shape shape; int layer; };
+    std::vector<Floor> floors;
+    for (Collider* c : colliders_) {
+        if (c->isTrigger || !c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
+        const Rigidbody* rb = c->attachedRigidbody();
+        if (rb != nullptr && !rb->isKinematic) own[rb].push_back(c);
+        else if (dynamic_cast<BoxCollider*>(c) != nullptr) floors.push_back({c, c->WorldShape(), c->gameObject()->layer()});
+    }
+
+    std::vector<float> before;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody* rb = bodies_[i];
+        if (rb->isKinematic || !rb->gameObject()->activeInHierarchy() || rb->destroying_) continue;
+        const RigidbodyConstraints c = rb->constraints;
+        const bool frozenY = Frozen(c, RigidbodyConstraints::FreezePositionY);
+        if (rb->useGravity && !frozenY) rb->velocity += Physics::gravity() * dt;
+        Vector3 v = rb->velocity;
+        if (Frozen(c, RigidbodyConstraints::FreezePositionX)) v.x = 0.f;
+        if (frozenY) v.y = 0.f;
+        if (Frozen(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0.f;
+
+        auto found = own.find(rb);
+        const std::vector<Collider*>* mine = found != own.end() ? &found->second : nullptr;
+        before.clear();
+        if (mine != nullptr)
+            for (Collider* col : *mine) before.push_back(BoundsOf(col->WorldShape()).min().y);
+        Transform* t = rb->transform();
+        if (v != Vector3(0.f)) t->SetPosition(t->position() + v * dt);
+        if (mine == nullptr || frozenY) continue;
+
+        // Each collider that went down through a box's top (or sits on it) is held up by the
+        // highest such top under its centre; the body rises by the most any of them needs.
+        bool landed = false;
+        float lift = 0.f;
+        for (std::size_t k = 0; k < mine->size(); ++k) {
+            Collider* col = (*mine)[k];
+            const Collider::Shape shape = col->WorldShape();
+            const float bottom = BoundsOf(shape).min().y;
+            const int layer = col->gameObject()->layer();
+            for (const Floor& f : floors) {
+                float top = 0.f;
+                if (!LayersCollide(ignoreLayers_, layer, f.layer) || !TopAlong(f.shape, shape.center.x, shape.center.z, top)) continue;
+                if (top > before[k] + kRestSkin || top < bottom - kRestSkin) continue;
+                lift = landed ? std::max(lift, top - bottom) : top - bottom;
+                landed = true;
+            }
+        }
+        if (!landed) continue;
+        if (lift > 0.f) t->SetPosition(t->position() + Vector3(0.f, lift, 0.f));
+        if (rb->velocity.y < 0.f) rb->velocity.y = 0.f;
+        for (Collider* col : *mine) {
+            const Collider::Shape shape = col->WorldShape();
+            const float bottom = BoundsOf(shape).min().y;
+            const int layer = col->gameObject()->layer();
+            for (const Floor& f : floors) {
+                float top = 0.f;
+                if (!LayersCollide(ignoreLayers_, layer, f.layer) || !TopAlong(f.shape, shape.center.x, shape.center.z, top)) continue;
+                if (std::abs(top - bottom) <= kRestSkin) resting.insert(PairKey(col->GetInstanceID(), f.c->GetInstanceID()));
+            }
+        }
     }
 }
 
 void World::PhysicsStep() {
-    const float dt = fixedDeltaTime_;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        Rigidbody* rb = bodies_[i];
-        if (rb->isKinematic || !rb->gameObject()->activeInHierarchy() || rb->destroying_) continue;
-        Vector3 v = rb->velocity;
-        const int c = static_cast<int>(rb->constraints);
-        if (c & static_cast<int>(RigidbodyConstraints::FreezePositionX)) v.x = 0.f;
-        if (c & static_cast<int>(RigidbodyConstraints::FreezePositionY)) v.y = 0.f;
-        if (c & static_cast<int>(RigidbodyConstraints::FreezePositionZ)) v.z = 0.f;
-        if (v != Vector3(0.f)) rb->transform()->SetPosition(rb->transform()->position() + v * dt);
-    }
+    std::set<std::pair<ObjectId, ObjectId>> resting;
+    MoveBodies(resting);
 
     struct Entry {
         Collider* c;
@@ -324,46 +461,62 @@ void World::PhysicsStep() {
         Collider::Shape shape;
         Bounds bounds;
         const Transform* body;
+        bool moving; // attached to a body that is not kinematic
         int layer;
     };
     std::vector<Entry> live;
     live.reserve(colliders_.size());
     for (Collider* c : colliders_) {
         if (!c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
-        Entry e{c, c->GetInstanceID(), c->WorldShape(), {}, BodyOf(c), c->gameObject()->layer()};
+        const Rigidbody* rb = c->attachedRigidbody();
+        Entry e{c, c->GetInstanceID(), c->WorldShape(), {}, BodyOf(c), rb != nullptr && !rb->isKinematic,
+                c->gameObject()->layer()};
         e.bounds = BoundsOf(e.shape);
         live.push_back(e);
     }
-    std::map<std::pair<ObjectId, ObjectId>, bool> next;
+    std::map<std::pair<ObjectId, ObjectId>, bool> next, nextContacts;
     for (std::size_t i = 0; i < live.size(); ++i) {
         for (std::size_t j = i + 1; j < live.size(); ++j) {
             const Entry& a = live[i];
             const Entry& b = live[j];
-            if (!a.c->isTrigger && !b.c->isTrigger) continue;
-            if (a.body == nullptr && b.body == nullptr) continue;
+            const bool solid = !a.c->isTrigger && !b.c->isTrigger;
+            if (solid ? !a.moving && !b.moving : a.body == nullptr && b.body == nullptr) continue;
             if (a.c->gameObject() == b.c->gameObject() || (a.body != nullptr && a.body == b.body)) continue;
-            if ((ignoreLayers_[static_cast<std::size_t>(a.layer)] >> b.layer & 1u) != 0) continue;
-            if (!a.bounds.Intersects(b.bounds) || !Collider::Overlap(a.shape, b.shape)) continue;
-            next[{std::min(a.id, b.id), std::max(a.id, b.id)}] = true;
+            if (!LayersCollide(ignoreLayers_, a.layer, b.layer)) continue;
+            const auto key = PairKey(a.id, b.id);
+            const bool touching = (solid && resting.count(key) != 0) ||
+                                  (a.bounds.Intersects(b.bounds) && Collider::Overlap(a.shape, b.shape));
+            if (!touching) continue;
+            (solid ? nextContacts : next)[key] = true;
         }
     }
-    std::map<std::pair<ObjectId, ObjectId>, bool> previous;
+    std::map<std::pair<ObjectId, ObjectId>, bool> previous, previousContacts;
     previous.swap(pairs_);
     pairs_ = next;
+    previousContacts.swap(contacts_);
+    contacts_ = nextContacts;
 
-    auto deliver = [this](ObjectId x, ObjectId y, int kind) {
+    auto deliver = [this](ObjectId x, ObjectId y, int kind, bool solid) {
         auto* a = dynamic_cast<Collider*>(Find(x));
         auto* b = dynamic_cast<Collider*>(Find(y));
         if (a == nullptr || b == nullptr) return;
-        DeliverTrigger(a, b, kind);
+        if (solid) DeliverCollision(a, b, kind);
+        else DeliverTrigger(a, b, kind);
         a = dynamic_cast<Collider*>(Find(x));
         b = dynamic_cast<Collider*>(Find(y));
-        if (a != nullptr && b != nullptr) DeliverTrigger(b, a, kind);
+        if (a == nullptr || b == nullptr) return;
+        if (solid) DeliverCollision(b, a, kind);
+        else DeliverTrigger(b, a, kind);
     };
-    for (const auto& [key, unused] : next) {
-        if (pairs_.count(key) == 0) continue; // ended meanwhile
-        deliver(key.first, key.second, previous.count(key) != 0 ? kStay : kEnter);
+    for (const bool solid : {false, true}) {
+        const auto& now = solid ? nextContacts : next;
+        const auto& was = solid ? previousContacts : previous;
+        const auto& current = solid ? contacts_ : pairs_;
+        for (const auto& [key, unused] : now) {
+            if (current.count(key) == 0) continue; // ended meanwhile
+            deliver(key.first, key.second, was.count(key) != 0 ? kStay : kEnter, solid);
+        }
+        for (const auto& [key, unused] : was)
+            if (now.count(key) == 0) deliver(key.first, key.second, kExit, solid);
     }
-    for (const auto& [key, unused] : previous)
-        if (next.count(key) == 0) deliver(key.first, key.second, kExit);
 }

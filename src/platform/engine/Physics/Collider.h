@@ -1,11 +1,24 @@
 #pragma once
-// The physics stand-in: trigger volumes and a character controller, no rigid-body simulation.
+// The physics stand-in: trigger volumes, solid contacts, falling bodies that come to rest on boxes,
+// and a character controller.
 //
-// Each physics step (after FixedUpdate) the engine finds the overlapping collider pairs in which at
-// least one collider is a trigger and at least one object is a body (it carries a CharacterController
-// or a Rigidbody, on itself or a parent), and whose layers collide. A new pair reports
-// OnTriggerEnter, a pair that still overlaps OnTriggerStay, once per step, and a pair that ended
-// OnTriggerExit, to every MonoBehaviour of both objects, each getting the other collider.
+// Each physics step (after FixedUpdate) the engine first moves every body that is not kinematic:
+// gravity adds to its velocity when it uses gravity, then it moves by its velocity (frozen axes
+// excepted). A body moving down through the top of a solid BoxCollider (static or on a kinematic
+// body) is set on the highest such top under the centre of each of its colliders and loses its
+// downward speed. There is no rotation, no bounce, no friction, no side blocking and no resting on
+// other moving bodies.
+//
+// Then it finds the overlapping collider pairs whose layers collide:
+// - trigger pairs: at least one collider is a trigger and at least one object is a body (it carries
+//   a CharacterController or a Rigidbody, on itself or a parent). They report OnTriggerEnter,
+//   OnTriggerStay and OnTriggerExit.
+// - solid pairs: neither collider is a trigger and at least one has an attached Rigidbody that is
+//   not kinematic; a body resting on a box touches it. They report OnCollisionEnter,
+//   OnCollisionStay and OnCollisionExit, after the trigger reports of the step.
+// A new pair reports Enter, a pair that still touches Stay, once per step, and a pair that ended
+// Exit, to every MonoBehaviour of both colliders' objects, each getting the other side; a solid
+// contact is also reported to the object of a collider's body when that is another object.
 // A pair also ends when either collider is disabled or its object deactivated (reported at the next
 // step, not to an inactive side) or destroyed (reported at once to the other side).
 #include "platform/engine/Component.h"
@@ -122,9 +135,9 @@ enum class RigidbodyConstraints {
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
 
-// Marks an object as a body for trigger contacts and keeps the state game code sets. A body that is
-// not kinematic moves by its velocity each physics step (frozen axes excepted); there is no gravity
-// and nothing collides.
+// Marks an object as a body for contacts. A body that is not kinematic falls when it uses gravity
+// and moves by its velocity each physics step (see the top of this file); a kinematic one is moved
+// only by game code.
 class Rigidbody : public Component {
 public:
     Vector3 velocity{0.f};
@@ -150,8 +163,20 @@ protected:
     void EngineDestroy() override;
 };
 
+// The other side of a solid contact.
+class Collision {
+public:
+    Collider* collider = nullptr;   // the other collider
+    Rigidbody* rigidbody = nullptr; // its attached body, or nullptr
+    // The other body's object, or the other collider's when it has no body.
+    GameObject* gameObject() const;
+    Transform* transform() const;
+};
+
 class Physics {
 public:
+    // The pull on bodies that use gravity, world units per second squared.
+    static Vector3 gravity() { return Vector3(0.f, -9.81f, 0.f); }
     // Layer pairs that never touch.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
