@@ -33,6 +33,7 @@ void World::Step(float dt) {
     deltaTime_ = dt * timeScale_;
     unscaledTime_ += dt;
     realtime_ += dt;
+    sharedRealtime_.store(realtime_, std::memory_order_relaxed);
     time_ += static_cast<double>(deltaTime_);
 
     {
@@ -93,6 +94,7 @@ void World::Step(float dt) {
     {
         PhaseScope p(phase_, FramePhase::EndOfFrame);
         TickRoutines(FramePhase::EndOfFrame);
+        RunDueCalls();
         ProcessDestroys();
         if (!deferredLoads_.empty()) {
             std::vector<PendingLoad> loads;
@@ -124,8 +126,27 @@ void World::Step(float dt) {
     }
 }
 
+void World::RunDueCalls() {
+    if (timedCalls_.empty()) return;
+    // Calls asked for while these run wait for a later frame.
+    std::vector<TimedCall> due;
+    std::vector<TimedCall> keep;
+    for (TimedCall& c : timedCalls_) (c.at <= unscaledTime_ + kFixedEpsilon ? due : keep).push_back(std::move(c));
+    timedCalls_.swap(keep);
+    for (TimedCall& c : due) {
+        try {
+            if (c.call) c.call();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Exception in a timed call: ") + e.what());
+        } catch (...) {
+            Debug::LogError("Exception in a timed call: unknown exception");
+        }
+    }
+}
+
 void World::Reset() {
     inFrame_ = false;
+    timedCalls_.clear();
     ClearRoutines();
     // Scene objects go through their normal destruction, persistent ones too.
     for (int round = 0; round < 8; ++round) {
@@ -166,6 +187,7 @@ void World::Reset() {
     SceneManager::sceneUnloaded = {};
 
     time_ = unscaledTime_ = fixedTime_ = realtime_ = 0.0;
+    sharedRealtime_.store(0.0, std::memory_order_relaxed);
     fixedSteps_ = 0;
     deltaTime_ = unscaledDeltaTime_ = 0.f;
     timeScale_ = 1.f;
@@ -174,6 +196,7 @@ void World::Reset() {
     inFixed_ = false;
     phase_ = FramePhase::Idle;
     utcClock_ = nullptr;
+    Random::InitState(Random::kDefaultSeed);
     ResetInput();
     Resources::SetRoot({});
     frontEnd_ = nullptr;
@@ -183,6 +206,11 @@ void Engine::Step(float deltaSeconds) { World::Get().Step(deltaSeconds); }
 void Engine::Reset() { World::Get().Reset(); }
 bool Engine::inFrame() { return World::Get().inFrame_; }
 void Engine::SetFrontEnd(std::function<void()> frontEnd) { World::Get().frontEnd_ = std::move(frontEnd); }
+void Engine::CallAfter(float unscaledSeconds, std::function<void()> call) {
+    World& w = World::Get();
+    const double delay = std::isfinite(unscaledSeconds) ? std::max(0.0, static_cast<double>(unscaledSeconds)) : 0.0;
+    w.timedCalls_.push_back({w.unscaledTime_ + delay, std::move(call)});
+}
 
 // --- Time -------------------------------------------------------------------------------------------
 
@@ -229,6 +257,16 @@ std::chrono::system_clock::time_point Time::UtcNow() {
     const World& w = World::Get();
     return w.utcClock_ ? w.utcClock_() : std::chrono::system_clock::now();
 }
+Time::UtcClock Time::FrameUtcClock(std::chrono::system_clock::time_point start) {
+    const double base = World::Get().sharedRealtime_.load(std::memory_order_relaxed);
+    return [start, base] {
+        // An engine reset starts the frames again from zero; the clock then stays at its start.
+        const double elapsed = std::max(0.0, World::Get().sharedRealtime_.load(std::memory_order_relaxed) - base);
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(elapsed));
+    };
+}
+
 // One injected clock drives both the engine's and the date type's idea of "now".
 void Time::SetUtcClock(UtcClock clock) {
     World::Get().utcClock_ = clock;
