@@ -9,6 +9,7 @@
 #include "core/text/LangueDef.h"
 #include "core/text/LangueModel.h"
 #include "core/text/LangueTool.h"
+#include "platform/engine/Resources.h"
 #include "platform/lang/Format.h"
 #include "platform/ui/UIConfig.h"
 
@@ -323,7 +324,7 @@ std::vector<std::string> Placeholders(const std::string& text) {
 // languages, and the Portuguese keeps the placeholders the game fills (a task's description names
 // its condition's field in its key).
 TEST(LangueFiles, EveryTextTheGameLooksUpHasBothLanguages) {
-    cfg::ConfigManager::SetAssetsRoot(HATCH_ASSETS_DIR);
+    Resources::SetRoot(HATCH_ASSETS_DIR);
     const cfg::ConfigManager& config = cfg::ConfigManager::inst();
     const cfg::Tables& tables = config.Tables();
     std::vector<std::pair<std::string, std::string>> keys;  // key, where it is named
