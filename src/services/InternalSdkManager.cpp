@@ -12,7 +12,7 @@ void InternalSdkManager::Init(GameObject* rootObj, bool banUmp) {
         InitThirdSdk();
         return;
     }
-    // The answer comes on the consent service's own thread; the rest runs on the main thread.
+    // The answer may come on the consent service's own thread; the rest runs through the pipeline.
     ThirdSDK::inst().RequestUmpConsent([] {
         ThirdThread::inst().MainThreadRun([] { InternalSdkManager::inst().OnUmpFinished(); });
     });

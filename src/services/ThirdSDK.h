@@ -25,7 +25,8 @@ public:
         ThirdEvent::inst().RemoveListener(eventType, listener);
     }
 
-    // Asks for the user's consent; onDone runs on the consent service's thread, in every case.
+    // Asks for the user's consent; onDone runs when the consent service answers (maybe off the main
+    // thread), in every case.
     void RequestUmpConsent(std::function<void()> onDone);
 
     void SendAnalyticsEvent(const std::string& eventName, const AnalyticsParams& params);

@@ -1,6 +1,6 @@
 #pragma once
 // Boots the first scene headless in a fresh data folder, with the save writer run inline and the
-// consent answer under the test's control.
+// consent answer under the test's control (on the engine's clock unless a test holds it back).
 #include "core/runtime/CodePipeline.h"
 #include "core/save/SaveManager.h"
 #include "framework/ProcedureBase.h"

@@ -85,8 +85,11 @@ TEST_F(BootTest, ConsentFinishedBeforeTheLoadingWindowOpensStartsTheGameWhileItO
     services->AddComponent<ThirdInit>();
     CodePipeline::Init(CodePipeline::CurrentManagedThreadId());
     ThirdInit::inst()->Init();
-    ConsentService::WaitIdle();
-    CodePipeline::OnMainThreadUpdate();
+    // The consent answers on the engine's clock; nothing pumps the pipeline here but the test.
+    for (int i = 0; i < 120 && !ThirdInit::inst()->isUmpInit(); ++i) {
+        Frame();
+        CodePipeline::OnMainThreadUpdate();
+    }
     ASSERT_TRUE(ThirdInit::inst()->isUmpInit());
     EXPECT_TRUE(NoProcedure());
 

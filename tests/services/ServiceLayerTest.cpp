@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -93,6 +95,8 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("hatch_services_" + std::to_string(::getpid()));
         Application::SetPersistentDataPath(dir.string());
         CodePipeline::Init(CodePipeline::CurrentManagedThreadId());
+        // These cases check the hand-over from the service's own thread.
+        ConsentService::SetDelivery(ConsentService::Delivery::WorkerThread);
         GameObject* obj = GameObject::Create("ThirdInit");
         third = obj->AddComponent<ThirdInit>();
         VorLabs::MsgType::UMP_INIT += Action<>([this] { ++umpSignals; });
@@ -188,6 +192,86 @@ TEST_F(ServiceStartTest, AnInterstitialRequestWaitsForTheAdLayerAndTheFeatureAnd
     VorLabs::TimeManager::Update(0.2f);
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(AdLabor::insertWaiting());
+}
+
+// By default the consent service answers on the engine's frame clock, so a run is the same every time.
+class EngineClockConsentTest : public ServiceStartTest {
+protected:
+    void SetUp() override {
+        ServiceStartTest::SetUp();
+        ConsentService::SetDelivery(ConsentService::Delivery::EngineClock);
+    }
+    void TearDown() override {
+        ConsentService::ResetForTests();
+        ServiceStartTest::TearDown();
+    }
+    // One frame of the given unscaled length, then the pipeline's pump.
+    void FrameThenPump(float dt) {
+        Engine::Step(dt);
+        CodePipeline::OnMainThreadUpdate();
+    }
+};
+
+struct ConsentTiming {
+    float timeScale;
+    float delay;
+};
+
+class ConsentTimingTest : public EngineClockConsentTest, public ::testing::WithParamInterface<ConsentTiming> {};
+
+TEST_P(ConsentTimingTest, TheAnswerArrivesAfterTheDelayOfFrameTimeEvenWithTheGamePaused) {
+    const ConsentTiming c = GetParam();
+    ConsentService::SetAnswerDelay(c.delay);
+    Time::SetTimeScale(c.timeScale);
+    third->Init();
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_FALSE(third->isUmpInit()) << "no answer before any frame ran";
+    const float dt = 0.1f;
+    int frames = 0;
+    while (!third->isUmpInit() && frames < 100) {
+        FrameThenPump(dt);
+        ++frames;
+    }
+    ASSERT_TRUE(third->isUmpInit());
+    // Answered at the end of the frame that reaches the delay, heard at the pump after it.
+    const int answerFrame = std::max(1, static_cast<int>(std::ceil(c.delay / dt - 1e-4f)));
+    EXPECT_EQ(frames, answerFrame);
+    EXPECT_EQ(umpSignals, 1);
+    for (int i = 0; i < 3; ++i) FrameThenPump(dt);
+    EXPECT_EQ(umpSignals, 1);
+    EXPECT_EQ(ConsentService::requestCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, ConsentTimingTest,
+                         ::testing::Values(ConsentTiming{1.f, ConsentService::kDefaultAnswerDelay},
+                                           ConsentTiming{0.f, 0.5f}, ConsentTiming{1.f, 0.f},
+                                           ConsentTiming{1.f, 2.35f}),
+                         [](const ::testing::TestParamInfo<ConsentTiming>& info) {
+                             return "scale" + std::to_string(static_cast<int>(info.param.timeScale)) + "_delayMs" +
+                                    std::to_string(static_cast<int>(std::lround(info.param.delay * 1000.f)));
+                         });
+
+TEST_F(EngineClockConsentTest, AReleasedAnswerReachesTheGameOnlyThroughThePipeline) {
+    ConsentService::SetMode(ConsentService::Mode::Held);
+    third->Init();
+    for (int i = 0; i < 60; ++i) FrameThenPump(0.1f);
+    EXPECT_FALSE(third->isUmpInit()) << "a held answer waits for the release";
+    ConsentService::ReleaseHeld();
+    EXPECT_FALSE(third->isUmpInit());
+    CodePipeline::OnMainThreadUpdate();
+    EXPECT_TRUE(third->isUmpInit());
+    EXPECT_EQ(umpSignals, 1);
+}
+
+TEST_F(EngineClockConsentTest, AnAnswerScheduledBeforeAResetNeverArrives) {
+    int answers = 0;
+    ConsentService::Request(false, [&](bool) { ++answers; });
+    ConsentService::ResetForTests();
+    for (int i = 0; i < 60; ++i) Engine::Step(0.1f);
+    EXPECT_EQ(answers, 0);
+    ConsentService::Request(false, [&](bool) { ++answers; });
+    for (int i = 0; i < 60; ++i) Engine::Step(0.1f);
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace

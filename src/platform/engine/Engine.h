@@ -10,8 +10,8 @@
 //   5. pending Starts, Update;
 //   6. routines whose waits are over, and destroys whose delay has run out;
 //   7. LateUpdate;
-//   8. routines waiting for the end of the frame; deferred destroys; scene loads asked for during
-//      the frame; the front end, if one is set.
+//   8. routines waiting for the end of the frame; timed calls that are due; deferred destroys;
+//      scene loads asked for during the frame; the front end, if one is set.
 // A callback that throws is logged with its object's name and the frame goes on.
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -42,4 +42,8 @@ public:
     static bool inFrame();
     // Called at the very end of each frame (a renderer, a recorder); empty for none.
     static void SetFrontEnd(std::function<void()> frontEnd);
+    // Runs call once, at the end of the first frame by which `unscaledSeconds` of unscaled time
+    // have passed (a delay of 0 or less: the end of the next frame's, or this frame's if one runs).
+    // Main thread only. For stand-ins of outside services that answer later; Reset drops them.
+    static void CallAfter(float unscaledSeconds, std::function<void()> call);
 };

@@ -93,6 +93,7 @@ void World::Step(float dt) {
     {
         PhaseScope p(phase_, FramePhase::EndOfFrame);
         TickRoutines(FramePhase::EndOfFrame);
+        RunDueCalls();
         ProcessDestroys();
         if (!deferredLoads_.empty()) {
             std::vector<PendingLoad> loads;
@@ -124,8 +125,27 @@ void World::Step(float dt) {
     }
 }
 
+void World::RunDueCalls() {
+    if (timedCalls_.empty()) return;
+    // Calls asked for while these run wait for a later frame.
+    std::vector<TimedCall> due;
+    std::vector<TimedCall> keep;
+    for (TimedCall& c : timedCalls_) (c.at <= unscaledTime_ + kFixedEpsilon ? due : keep).push_back(std::move(c));
+    timedCalls_.swap(keep);
+    for (TimedCall& c : due) {
+        try {
+            if (c.call) c.call();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Exception in a timed call: ") + e.what());
+        } catch (...) {
+            Debug::LogError("Exception in a timed call: unknown exception");
+        }
+    }
+}
+
 void World::Reset() {
     inFrame_ = false;
+    timedCalls_.clear();
     ClearRoutines();
     // Scene objects go through their normal destruction, persistent ones too.
     for (int round = 0; round < 8; ++round) {
@@ -182,6 +202,11 @@ void Engine::Step(float deltaSeconds) { World::Get().Step(deltaSeconds); }
 void Engine::Reset() { World::Get().Reset(); }
 bool Engine::inFrame() { return World::Get().inFrame_; }
 void Engine::SetFrontEnd(std::function<void()> frontEnd) { World::Get().frontEnd_ = std::move(frontEnd); }
+void Engine::CallAfter(float unscaledSeconds, std::function<void()> call) {
+    World& w = World::Get();
+    const double delay = std::isfinite(unscaledSeconds) ? std::max(0.0, static_cast<double>(unscaledSeconds)) : 0.0;
+    w.timedCalls_.push_back({w.unscaledTime_ + delay, std::move(call)});
+}
 
 // --- Time -------------------------------------------------------------------------------------------
 

@@ -180,6 +180,11 @@ public:
     // Input.
     std::unique_ptr<InputState> input_;
 
+    // Engine::CallAfter, in the order they were asked for.
+    struct TimedCall { double at; std::function<void()> call; };
+    std::vector<TimedCall> timedCalls_;
+    void RunDueCalls();
+
     std::function<void()> frontEnd_;
     bool quitting_ = false;
     bool activating_ = false; // a scene is being built and woken

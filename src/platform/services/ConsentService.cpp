@@ -1,5 +1,9 @@
 #include "platform/services/ConsentService.h"
 
+#include "platform/engine/Engine.h"
+
+#include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -9,8 +13,12 @@ namespace {
 struct State {
     std::mutex lock;
     ConsentService::Mode mode = ConsentService::Mode::Immediate;
+    ConsentService::Delivery delivery = ConsentService::Delivery::EngineClock;
+    float delay = ConsentService::kDefaultAnswerDelay;
     bool updateFails = false;
     int requests = 0;
+    // Answers scheduled before a reset must not reach the next test.
+    std::uint64_t generation = 0;
     std::vector<ConsentService::Callback> held;
     std::vector<std::thread> workers;
 
@@ -25,10 +33,20 @@ State& S() {
     return s;
 }
 
-void Answer(ConsentService::Callback cb, bool failed) {
+void AnswerOnWorker(ConsentService::Callback cb, bool failed) {
     State& s = S();
     std::lock_guard guard(s.lock);
     s.workers.emplace_back([cb = std::move(cb), failed] {
+        if (cb) cb(failed);
+    });
+}
+
+void AnswerOnEngineClock(ConsentService::Callback cb, bool failed, float delay, std::uint64_t generation) {
+    Engine::CallAfter(delay, [cb = std::move(cb), failed, generation] {
+        {
+            std::lock_guard guard(S().lock);
+            if (S().generation != generation) return;
+        }
         if (cb) cb(failed);
     });
 }
@@ -37,23 +55,39 @@ void Answer(ConsentService::Callback cb, bool failed) {
 
 void ConsentService::Request(bool, Callback onDone) {
     State& s = S();
-    bool hold = false;
     bool failed = false;
+    Delivery delivery{};
+    float delay = 0.f;
+    std::uint64_t generation = 0;
     {
         std::lock_guard guard(s.lock);
         ++s.requests;
-        failed = s.updateFails;
         if (s.mode == Mode::Held) {
             s.held.push_back(std::move(onDone));
-            hold = true;
+            return;
         }
+        failed = s.updateFails;
+        delivery = s.delivery;
+        delay = s.delay;
+        generation = s.generation;
     }
-    if (!hold) Answer(std::move(onDone), failed);
+    if (delivery == Delivery::WorkerThread) AnswerOnWorker(std::move(onDone), failed);
+    else AnswerOnEngineClock(std::move(onDone), failed, delay, generation);
 }
 
 void ConsentService::SetMode(Mode mode) {
     std::lock_guard guard(S().lock);
     S().mode = mode;
+}
+
+void ConsentService::SetDelivery(Delivery delivery) {
+    std::lock_guard guard(S().lock);
+    S().delivery = delivery;
+}
+
+void ConsentService::SetAnswerDelay(float seconds) {
+    std::lock_guard guard(S().lock);
+    S().delay = (std::isfinite(seconds) && seconds > 0.f) ? seconds : 0.f;
 }
 
 void ConsentService::SetUpdateFails(bool fails) {
@@ -74,12 +108,17 @@ int ConsentService::requestCount() {
 void ConsentService::ReleaseHeld() {
     std::vector<Callback> held;
     bool failed = false;
+    Delivery delivery{};
     {
         std::lock_guard guard(S().lock);
         held.swap(S().held);
         failed = S().updateFails;
+        delivery = S().delivery;
     }
-    for (auto& cb : held) Answer(std::move(cb), failed);
+    for (auto& cb : held) {
+        if (delivery == Delivery::WorkerThread) AnswerOnWorker(std::move(cb), failed);
+        else if (cb) cb(failed);
+    }
 }
 
 void ConsentService::WaitIdle() {
@@ -96,7 +135,10 @@ void ConsentService::ResetForTests() {
     WaitIdle();
     std::lock_guard guard(S().lock);
     S().mode = Mode::Immediate;
+    S().delivery = Delivery::EngineClock;
+    S().delay = kDefaultAnswerDelay;
     S().updateFails = false;
     S().requests = 0;
+    ++S().generation;
     S().held.clear();
 }

@@ -1,28 +1,41 @@
 #pragma once
-// The stand-in of the user-consent service: a request answers on a thread of its own, as the
-// real service does. By default it answers at once; a test can hold the answer back and release
-// it when it wants, or make the consent information update fail.
+// The stand-in of the user-consent service. By default it answers on the engine's frame clock: a
+// set delay of unscaled frame time after the request, at the end of a frame on the main thread, so
+// a run is the same every time. It can instead answer on a worker thread of its own, as the real
+// service does (for the tests of the threading). Either way a test can hold the answer back and
+// release it when it wants, or make the consent information update fail.
 #include <functional>
 
 class ConsentService {
 public:
     enum class Mode { Immediate, Held };
+    enum class Delivery { EngineClock, WorkerThread };
+
+    // How long the service takes to answer on the engine's clock, in unscaled seconds.
+    static constexpr float kDefaultAnswerDelay = 0.5f;
 
     ConsentService() = delete;
 
-    // onDone runs on a worker thread once the consent step is over (with or without an error).
-    // `updateFailed` tells whether the consent information could not be updated.
+    // onDone runs once the consent step is over (with or without an error): at the end of a
+    // frame, or on a worker thread. `updateFailed` tells whether the consent information could
+    // not be updated. The caller hands the rest of its work to the main-thread pipeline.
     using Callback = std::function<void(bool updateFailed)>;
+    // Main thread (the engine clock is read and scheduled on it).
     static void Request(bool tagForUnderAgeOfConsent, Callback onDone);
 
     static void SetMode(Mode mode);
+    static void SetDelivery(Delivery delivery);
+    // Seconds below 0 (or not a number) count as 0.
+    static void SetAnswerDelay(float seconds);
     static void SetUpdateFails(bool fails);
     // Number of requests whose answer is held back.
     static int heldCount();
-    // Answers every held request, each on its own worker thread.
+    // Answers every held request: at once on the calling thread on the engine clock, each on its
+    // own worker thread otherwise.
     static void ReleaseHeld();
-    // Waits until every answer started so far has returned. Tests call it before pumping.
+    // Waits until every worker-thread answer started so far has returned. Tests call it before pumping.
     static void WaitIdle();
     static int requestCount();
+    // Back to the defaults; answers still scheduled on the engine clock are dropped.
     static void ResetForTests();
 };
