@@ -160,10 +160,7 @@ public:
 // One session of play from a new game; returns 0 when it went as planned (it runs in a child).
 int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
     (void)t;
-    ScriptedPlayer p([] {
-        ConsentService::WaitIdle();
-        Engine::Step(scripted::kFrame);
-    });
+    ScriptedPlayer p;
     double firstSale = -1.0, secondBench = -1.0;
     MsgType::ON_PLAYER_SELL_EGG_BOX += Action<>([&] {
         if (firstSale < 0.0) firstSale = Time::timeAsDouble();
@@ -240,36 +237,52 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
     p.WalkTo(At(first->OptionTrigger()) + Vector3(-3.f, 0.f, 0.f));
     p.Stand(2.f);
 
-    std::printf("[ factory ] first sale at %.1f s of game time, second bench at %.1f s\n", firstSale, secondBench);
-    std::fflush(stdout);
     Json summary = {{"snapshot", Snapshot()}, {"firstSale", firstSale}, {"secondBench", secondBench},
                     {"utcEnd", DateTime::UtcNow().ToIsoString()}};
     std::ofstream(summaryFile) << summary.dump(1);
     return 0;
 }
 
-TEST_F(FactoryLoopTest, ANewGamePlaysTheCoreLoopAndARestartKeepsEverything) {
-    const std::filesystem::path summaryFile = dataDir / "summary.json";
+// Plays a new game in `folder` in a child process and writes its summary there.
+pid_t StartFirstSession(FactoryLoopTest& t, const std::filesystem::path& folder) {
     const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        int result = Boot(kFirstDay) ? PlayNewGame(*this, summaryFile) : 2;
-        SaveManager::Save();
-        SaveManager::WaitForSave();
-        if (result != 0) std::fprintf(stderr, "the first session stopped at step %d\n", result);
-        std::fflush(nullptr);
-        _exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the first session did not go as planned";
+    if (pid != 0) return pid;
+    std::filesystem::create_directories(folder);
+    Application::SetPersistentDataPath(folder.string());
+    SaveManager::SetSavePath(folder / "Save");
+    const int result = t.Boot(kFirstDay) ? PlayNewGame(t, folder / "summary.json") : 2;
+    SaveManager::Save();
+    SaveManager::WaitForSave();
+    if (result != 0) std::fprintf(stderr, "the first session stopped at step %d\n", result);
+    std::fflush(nullptr);
+    _exit(result);
+}
 
-    std::ifstream in(summaryFile);
+Json ReadSummary(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    const Json summary = Json::parse(text.str());
-    // The figures the balance table is compared with; the session is deterministic.
+    return Json::parse(text.str());
+}
+
+TEST_F(FactoryLoopTest, ANewGamePlaysTheCoreLoopAndARestartKeepsEverything) {
+    // The same new game twice, side by side: a run must come out the same every time.
+    const std::filesystem::path again = dataDir / "again";
+    const pid_t first = StartFirstSession(*this, dataDir);
+    ASSERT_GE(first, 0);
+    const pid_t second = StartFirstSession(*this, again);
+    ASSERT_GE(second, 0);
+    for (const pid_t pid : {first, second}) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "a first session did not go as planned";
+    }
+    const Json summary = ReadSummary(dataDir / "summary.json");
+    EXPECT_EQ(ReadSummary(again / "summary.json").dump(1), summary.dump(1)) << "two runs of the same game differ";
+    // The figures the balance table is compared with.
+    std::printf("[ factory ] first sale at %.1f s of game time, second bench at %.1f s\n",
+                summary["firstSale"].get<double>(), summary["secondBench"].get<double>());
     EXPECT_GT(summary["firstSale"].get<double>(), 0.0);
     EXPECT_GT(summary["secondBench"].get<double>(), summary["firstSale"].get<double>());
 
