@@ -222,7 +222,7 @@ def workbench(ids, index, unlocked, z):
     return bench, obj(f"Workbench_{index}", [comp("GameLogic::ProductionLine::Workbench", {
         "_isUnlocked": unlocked, "_unlockTrigger": ref(unlock), "_optionTrigger": ref(option),
         "_workbenchEntity": ref(entity), "EggSpawnerPos": ref(mount)}, bench)], [
-        obj("Entity", [comp("GameLogic::ProductionLine::Incubator"), comp("MeshRenderer")], oid=entity),
+        obj("Entity", [comp("MeshRenderer")], oid=entity),
         obj("EggSpawnerPos", oid=mount, position=[0, 0.5, 0]),
         unlock_obj,
         option_obj,
@@ -238,6 +238,7 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
         benches.append(b)
         bench_ids.append(bid)
     belt_length = COLLECTOR_Z - 1.5 - BELT_START_Z + 0.5
+    floor_length = COLLECTOR_Z + 1.5 - BELT_START_Z + 0.5
     max_tip, value_text, efficiency_text = ids.new(), ids.new(), ids.new()
     collector = obj(f"EggCollector_{line_id}", [
         box([3, 2, 3], center=[0, 1, 0]),
@@ -254,12 +255,16 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
         box([3, 3, belt_length], center=[0, 1.5, belt_length / 2 - 0.5]),
         comp("GameLogic::ConveyerBelt", {"speed": 1.5, "acceleration": 1.0, "layerMask": EGG_MASK}),
     ], [
-        obj("BeltFloor", [box([3, 0.2, belt_length], center=[0, -0.1, belt_length / 2 - 0.5], trigger=False)]),
+        # The solid surface runs on under the collector, so an egg never drops before it is boxed.
+        obj("BeltFloor", [box([3, 0.2, floor_length], center=[0, -0.1, floor_length / 2 - 0.5], trigger=False)]),
     ], position=[0, 0.0, BELT_START_Z])
     recyclers = [
         # Behind the collector: eggs a full group refused.
         obj("SpawnEggRecycler_End", [box([6, 6, 2], center=[0, 1, 0]), comp("GameLogic::SpawnEggRecycler")],
             position=[0, 0, COLLECTOR_Z + 3.5]),
+        # Under the line: anything that falls off the belt or past the collector.
+        obj("SpawnEggRecycler_Under", [box([10, 3, COLLECTOR_Z + 8], center=[0, -3.5, (COLLECTOR_Z + 8) / 2 - 2]),
+                                       comp("GameLogic::SpawnEggRecycler")], position=[0, 0, BELT_START_Z]),
         # Beside the belt: anything knocked off it.
         obj("SpawnEggRecycler_Side", [box([1, 6, belt_length], center=[0, 1, belt_length / 2]),
                                       comp("GameLogic::SpawnEggRecycler")], position=[2.5, 0, BELT_START_Z]),
