@@ -1,4 +1,5 @@
 // links: hatch_core hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_economy hatch_config hatch_library hatch_framework hatch_engine hatch_lang
+// whole-archive
 // The whole factory running headless: both lines with every bench bought and holding a spawner,
 // belts carrying small eggs, and the scripted player walking its rounds (collector, sale office,
 // coin pile). One boot per process; the benchmarks share it.
@@ -9,7 +10,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/EffectManager.h"
 #include "core/runtime/AutoFPS.h"
-#include "core/runtime/CodePipeline.h"
 #include "core/startup/GameInit.h"
 #include "core/startup/GameProcedure.h"
 #include "core/startup/PreloadInit.h"
@@ -53,15 +53,6 @@ namespace {
 
 using namespace GameLogic;
 
-// The scenes name these components and nothing else refers to them: keep their objects.
-[[maybe_unused]] const std::type_info* const kSceneOnly[] = {
-    &typeid(GameInit), &typeid(PreloadInit), &typeid(ThirdInit), &typeid(VorLabs::Core), &typeid(AutoFPS),
-    &typeid(Utility::AudioManager), &typeid(Utility::EffectManager), &typeid(ConveyerBelt), &typeid(SpawnEggRecycler),
-    &typeid(EggCollector), &typeid(ProductionLine::EggSaleOffice),
-    &typeid(MoneyPicker), &typeid(DiamondPicker), &typeid(CameraController), &typeid(VirtualCamera),
-    &typeid(Player::JoystickInput), &typeid(Ad::AdRewardBox), &typeid(Ad::AdRewardBoxController),
-    &typeid(Ad::MoneyRewardConfig), &typeid(Ad::DiamondRewardConfig), &typeid(Ad::VehicleRewardConfig)};
-
 constexpr float kFrame = 1.f / 60.f;
 
 bool InGame() {
@@ -86,9 +77,6 @@ bool Factory() {
         SceneManager::LoadScene("Launch");
         for (int i = 0; i < 10000 && !InGame(); ++i) Step();
         if (!InGame()) return false;
-        // A first task for the pipeline (it also puts the pipeline early in the link, before the
-        // analytics cache that hands it work).
-        CodePipeline::Push4Invoke([] {});
         for (int i = 0; i < 60; ++i) Step();
         FeatureManager& features = FeatureManager::inst();
         features.UnlockFeature(FeatureEnum::SaleOffice);
