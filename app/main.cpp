@@ -1,6 +1,8 @@
 // hatchworks: the game's executable. With --headless it loads the first scene and runs frames
 // without a window, paced to the target frame rate or as fast as it can, until a frame count,
 // Application::Quit or SIGINT/SIGTERM; then it runs the quit notices and saves the preferences.
+#include "RunSetup.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -49,6 +52,7 @@ struct Options {
     std::int64_t frames = 0; // 0: until stopped
     std::string dataDir;
     std::string assetsDir;
+    std::int64_t seed = -1; // -1: none given
 };
 
 // Runs frames until the count, a quit request or a stop signal; returns the frames run.
@@ -76,6 +80,7 @@ std::int64_t RunFrames(const Options& options) {
 
 void Shutdown() {
     Application::RunQuitting();
+    runsetup::RecordClockStop();
     PlayerPrefs::Save();
 }
 
@@ -93,6 +98,9 @@ int main(int argc, char** argv) {
                    "$XDG_DATA_HOME/hatchworks or ~/.local/share/hatchworks)");
     app.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: the build's assets folder)")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--seed", options.seed,
+                   "Seed of the game's random draws (default: fixed for --fast or --frames runs, else from the device)")
+        ->check(CLI::Range(std::int64_t{0}, std::int64_t{UINT32_MAX}));
     CLI11_PARSE(app, argc, argv);
 
     if (!options.headless) {
@@ -106,6 +114,11 @@ int main(int argc, char** argv) {
     Log::OpenFile(std::filesystem::path(dataDir) / "hatchworks.log");
     Debug::LogInfo(Application::productName() + " " + Application::version() + " starting; data folder " + dataDir +
                    ", assets " + Application::dataPath());
+    // A fast run's game seconds last microseconds: its UTC clock follows the frames instead.
+    runsetup::StartClock(options.fast);
+    runsetup::StartRandom(options.seed >= 0 ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(options.seed))
+                                            : std::nullopt,
+                          options.fast || options.frames > 0);
 
     InstallSignalHandlers();
     int exitCode = 0;

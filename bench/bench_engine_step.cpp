@@ -32,4 +32,14 @@ void BM_EngineStep(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
 
+// A frame with nothing in the scene and no input: the engine's own fixed cost per frame, which a
+// fast run pays thousands of times.
+void BM_EmptyEngineStep(benchmark::State& state) {
+    Engine::Reset();
+    Engine::Step(0.f);
+    for (auto _ : state) Engine::Step(0.02f);
+    Engine::Reset();
+}
+BENCHMARK(BM_EmptyEngineStep)->Unit(benchmark::kNanosecond);
+
 } // namespace

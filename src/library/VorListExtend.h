@@ -1,5 +1,6 @@
 #pragma once
 // List helpers used by the loaders and the sound tool. Equality is the element type's own.
+#include "platform/engine/Random.h"
 #include "platform/lang/Exceptions.h"
 
 #include <algorithm>
@@ -61,9 +62,9 @@ public:
         swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
     }
 
-    // Fisher-Yates with a generator made for the call.
+    // Fisher-Yates with a generator made for the call, seeded from the engine's shared source.
     template <class T> static void Shuffle(std::vector<T>& list) {
-        std::mt19937 rng{std::random_device{}()};
+        std::mt19937 rng{Random::NextUInt()};
         Shuffle(list, rng);
     }
 

@@ -1,21 +1,14 @@
 #include "library/VorVector3Ext.h"
 
+#include "platform/engine/Random.h"
+
 #include <numbers>
-#include <random>
 
 namespace VorLabs {
 
 namespace {
 
-std::mt19937& Rng() {
-    thread_local std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
-
-float Uniform(float lo, float hi) {
-    if (!(lo < hi)) return lo;
-    return std::uniform_real_distribution<float>(lo, hi)(Rng());
-}
+float Uniform(float lo, float hi) { return Random::Range(lo, hi); }
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -61,10 +62,14 @@ protected:
         Application::SetPersistentDataPath(dataDir.string());
         SaveManager::SetSavePath(dataDir / "Save");
         SaveManager::SetWorkerRunner([](std::function<void()> task) { task(); });
+        // The game's UTC clock follows the frames from a fixed moment, so every run is the same.
+        Time::SetUtcClock(Time::FrameUtcClock(std::chrono::sys_days{std::chrono::year{2030} / 3 / 4} +
+                                              std::chrono::hours{9}));
     }
     void TearDown() override {
         ConsentService::ReleaseHeld();
         ConsentService::WaitIdle();
+        Time::SetUtcClock({});
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

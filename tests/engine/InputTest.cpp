@@ -1,5 +1,8 @@
 #include "EngineTestSupport.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST_F(EngineTest, ScriptedKeysTakeEffectAtTheNextFrame) {
@@ -17,6 +20,36 @@ TEST_F(EngineTest, ScriptedKeysTakeEffectAtTheNextFrame) {
     EXPECT_FALSE(Input::GetKey(KeyCode::P));
     Engine::Step(0.f);
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::P));
+}
+
+TEST_F(EngineTest, OnlyKeysThatChangedGetEdgesAndEdgesLastOneFrame) {
+    struct FrameScript {
+        std::vector<std::pair<KeyCode, bool>> sets; // scripted before the frame, in order
+        bool aHeld, aDown, aUp, bHeld, bDown, bUp;  // after it
+    };
+    const KeyCode A = KeyCode::P, B = KeyCode::Space;
+    const std::vector<FrameScript> frames = {
+        {{{A, true}, {B, true}}, true, true, false, true, true, false},
+        {{}, true, false, false, true, false, false},
+        {{{A, true}}, true, false, false, true, false, false},           // set to what it is: no edge
+        {{{A, false}, {A, true}}, true, false, false, true, false, false}, // a tap between frames is unseen
+        {{{B, false}, {B, false}}, true, false, false, false, false, true},
+        {{{A, false}, {B, true}}, false, false, true, true, true, false},
+        {{}, false, false, false, true, false, false},
+    };
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f + 1));
+        const FrameScript& s = frames[f];
+        for (const auto& [key, down] : s.sets) Input::SetKey(key, down);
+        Engine::Step(0.f);
+        EXPECT_EQ(Input::GetKey(A), s.aHeld);
+        EXPECT_EQ(Input::GetKeyDown(A), s.aDown);
+        EXPECT_EQ(Input::GetKeyUp(A), s.aUp);
+        EXPECT_EQ(Input::GetKey(B), s.bHeld);
+        EXPECT_EQ(Input::GetKeyDown(B), s.bDown);
+        EXPECT_EQ(Input::GetKeyUp(B), s.bUp);
+        EXPECT_EQ(Input::anyKeyDown(), s.aDown || s.bDown);
+    }
 }
 
 TEST_F(EngineTest, TouchesGoThroughTheirPhases) {

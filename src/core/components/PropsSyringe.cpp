@@ -1,6 +1,7 @@
 #include "core/components/PropsSyringe.h"
 
 #include "economy/events/MsgType.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/pool/GameObjectPool.h"
@@ -107,24 +108,9 @@ void PropsSyringe::ReturnAll() {
 }
 
 // Shoemake's method: uniform over all rotations.
-Quaternion PropsSyringe::RandomRotation() {
-    std::uniform_real_distribution<float> unit(0.f, 1.f);
-    const float u1 = unit(_random);
-    const float a = 2.f * std::numbers::pi_v<float> * unit(_random);
-    const float b = 2.f * std::numbers::pi_v<float> * unit(_random);
-    const float s1 = std::sqrt(1.f - u1);
-    const float s2 = std::sqrt(u1);
-    return glm::normalize(Quaternion(s2 * std::cos(b), s1 * std::sin(a), s1 * std::cos(a), s2 * std::sin(b)));
-}
+// The draws come from the engine's shared random source.
+Quaternion PropsSyringe::RandomRotation() { return Random::rotationUniform(); }
 
-Vector3 PropsSyringe::RandomOnUnitSphere() {
-    const float z = std::uniform_real_distribution<float>(-1.f, 1.f)(_random);
-    const float phi = std::uniform_real_distribution<float>(0.f, 2.f * std::numbers::pi_v<float>)(_random);
-    const float rxy = std::sqrt(std::max(0.f, 1.f - z * z));
-    return Vector3(rxy * std::cos(phi), rxy * std::sin(phi), z);
-}
+Vector3 PropsSyringe::RandomOnUnitSphere() { return Random::onUnitSphere(); }
 
-float PropsSyringe::RandomRange(float min, float max) {
-    if (!(min < max)) return min;
-    return std::uniform_real_distribution<float>(min, max)(_random);
-}
+float PropsSyringe::RandomRange(float min, float max) { return Random::Range(min, max); }

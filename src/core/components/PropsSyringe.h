@@ -10,7 +10,6 @@
 #include "platform/tween/Ease.h"
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 class PropsSyringe : public MonoBehaviour {
@@ -28,7 +27,6 @@ public:
     // The listener of the payment-step event.
     void Play(Transform* target, int effectId);
 
-    void SetRandomSeed(std::uint32_t seed) { _random.seed(seed); }
     int FlyingCount() const { return static_cast<int>(_flights.size()); }
 
 protected:
@@ -62,5 +60,4 @@ private:
 
     std::vector<Flight> _flights;
     std::uint64_t _nextFlight = 1;
-    std::mt19937 _random{std::random_device{}()};
 };

@@ -1,5 +1,7 @@
 #include "core/components/RandomCreator.h"
 
+#include "core/util/ExtendFunction.h"
+
 HATCH_REGISTER_COMPONENT(RandomCreator);
 
 RandomCreator::~RandomCreator() = default;
@@ -10,7 +12,8 @@ bool RandomCreator::TryRandomSpawn(GameObject*& clone) {
         _prefab = nullptr;
         return false;
     }
-    std::uniform_int_distribution<std::size_t> pick(0, _lstRandom.size() - 1);
-    _prefab = _lstRandom[pick(_random)];
+    Ref<GameObject> chosen;
+    ExtendFunction::TryRandom(&_lstRandom, chosen);
+    _prefab = chosen;
     return PoolCreator::TrySpawn(clone, nullptr, nullptr);
 }

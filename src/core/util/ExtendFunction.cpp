@@ -3,6 +3,7 @@
 #include "library/TimeUtils.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics/Collider.h"
+#include "platform/engine/Random.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -16,21 +17,12 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
-#include <random>
 
 namespace {
 
 std::int64_t NowUtcSecond() { return static_cast<std::int64_t>(VorLabs::TimeUtils::UtcSecond()); }
 
-std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
-
-float RandomRange(float min, float max) {
-    if (!(min < max)) return min;
-    return std::uniform_real_distribution<float>(min, max)(Rng());
-}
+float RandomRange(float min, float max) { return Random::Range(min, max); }
 
 } // namespace
 
@@ -234,7 +226,9 @@ bool ExtendFunction::IsVisibleInCamera(const Collider* target) {
 }
 
 std::size_t ExtendFunction::RandomIndex(std::size_t count) {
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(Rng());
+    if (count == 0) return 0;
+    const std::size_t top = std::min<std::size_t>(count, static_cast<std::size_t>(INT_MAX));
+    return static_cast<std::size_t>(Random::Range(0, static_cast<int>(top)));
 }
 
 Tweening::Sequence ExtendFunction::AddTimedCallback(float interval, int repeatCount, std::function<void()> callback,

@@ -21,6 +21,7 @@
 #include "framework/ReferencePool.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Format.h"
@@ -35,7 +36,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <random>
 
 HATCH_REGISTER_COMPONENT(GameLogic::EggShop);
 
@@ -43,17 +43,10 @@ namespace GameLogic {
 
 namespace {
 
-std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
+// Closed interval: the top value is reachable as well.
+float DefaultUniformFloat(float max) { return Random::Range(0.f, max); }
 
-float DefaultUniformFloat(float max) {
-    // Closed interval: the top value is reachable as well.
-    return std::uniform_real_distribution<float>(0.f, std::nextafter(max, max + 1.f))(Rng());
-}
-
-int DefaultUniformInt(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Rng()); }
+int DefaultUniformInt(int count) { return Random::Range(0, count); }
 
 std::function<float(float)>& UniformFloat() {
     static std::function<float(float)> f = DefaultUniformFloat;

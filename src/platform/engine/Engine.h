@@ -23,6 +23,7 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Physics/Collider.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -36,7 +37,8 @@ class Engine {
 public:
     static void Step(float deltaSeconds);
     // Destroys every object (persistent ones too) and template, ends routines and scenes, clears
-    // input, scene notices and the physics state, and starts time again from zero. For tests.
+    // input, scene notices and the physics state, starts time again from zero and the random
+    // source again from its fixed seed. For tests.
     static void Reset();
     // True while a frame runs.
     static bool inFrame();

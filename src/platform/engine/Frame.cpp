@@ -33,6 +33,7 @@ void World::Step(float dt) {
     deltaTime_ = dt * timeScale_;
     unscaledTime_ += dt;
     realtime_ += dt;
+    sharedRealtime_.store(realtime_, std::memory_order_relaxed);
     time_ += static_cast<double>(deltaTime_);
 
     {
@@ -185,6 +186,7 @@ void World::Reset() {
     SceneManager::sceneUnloaded = {};
 
     time_ = unscaledTime_ = fixedTime_ = realtime_ = 0.0;
+    sharedRealtime_.store(0.0, std::memory_order_relaxed);
     fixedSteps_ = 0;
     deltaTime_ = unscaledDeltaTime_ = 0.f;
     timeScale_ = 1.f;
@@ -193,6 +195,7 @@ void World::Reset() {
     inFixed_ = false;
     phase_ = FramePhase::Idle;
     utcClock_ = nullptr;
+    Random::InitState(Random::kDefaultSeed);
     ResetInput();
     Resources::SetRoot({});
     frontEnd_ = nullptr;
@@ -253,6 +256,16 @@ std::chrono::system_clock::time_point Time::UtcNow() {
     const World& w = World::Get();
     return w.utcClock_ ? w.utcClock_() : std::chrono::system_clock::now();
 }
+Time::UtcClock Time::FrameUtcClock(std::chrono::system_clock::time_point start) {
+    const double base = World::Get().sharedRealtime_.load(std::memory_order_relaxed);
+    return [start, base] {
+        // An engine reset starts the frames again from zero; the clock then stays at its start.
+        const double elapsed = std::max(0.0, World::Get().sharedRealtime_.load(std::memory_order_relaxed) - base);
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(elapsed));
+    };
+}
+
 // One injected clock drives both the engine's and the date type's idea of "now".
 void Time::SetUtcClock(UtcClock clock) {
     World::Get().utcClock_ = clock;

@@ -17,11 +17,17 @@ std::size_t K(KeyCode k) { return static_cast<std::size_t>(k); }
 
 void World::ApplyInput() {
     InputState& s = In();
-    for (std::size_t i = 0; i < s.held.size(); ++i) {
-        s.down[i] = s.wanted[i] && !s.held[i];
-        s.up[i] = !s.wanted[i] && s.held[i];
+    for (std::size_t i : s.edged) s.down[i] = s.up[i] = false;
+    s.edged.clear();
+    for (std::size_t i : s.pending) {
+        s.pendingMark[i] = false;
+        if (s.wanted[i] == s.held[i]) continue;
+        s.down[i] = s.wanted[i];
+        s.up[i] = !s.wanted[i];
         s.held[i] = s.wanted[i];
+        s.edged.push_back(i);
     }
+    s.pending.clear();
     for (std::size_t i = 0; i < 3; ++i) {
         s.mouseDown[i] = s.mouseWanted[i] && !s.mouseHeld[i];
         s.mouseUp[i] = !s.mouseWanted[i] && s.mouseHeld[i];
@@ -93,7 +99,14 @@ float Input::GetAxis(std::string_view axisName) {
 }
 
 void Input::SetKey(KeyCode key, bool down) {
-    if (ValidKey(key)) In().wanted[K(key)] = down;
+    if (!ValidKey(key)) return;
+    InputState& s = In();
+    const std::size_t i = K(key);
+    s.wanted[i] = down;
+    if (!s.pendingMark[i]) {
+        s.pendingMark[i] = true;
+        s.pending.push_back(i);
+    }
 }
 void Input::SetMouseButton(int button, bool down) {
     if (button >= 0 && button < 3) In().mouseWanted[static_cast<std::size_t>(button)] = down;

@@ -31,4 +31,8 @@ public:
     // UTC now; the system clock unless a test clock is set (an empty clock restores the system one).
     static std::chrono::system_clock::time_point UtcNow();
     static void SetUtcClock(UtcClock clock);
+    // A clock that reads `start` now and then advances with the frames' unscaled deltas, for runs
+    // whose frames do not follow the wall clock (a fast run, a test): a game second is a UTC second.
+    // The clock it returns may be read from any thread.
+    static UtcClock FrameUtcClock(std::chrono::system_clock::time_point start);
 };

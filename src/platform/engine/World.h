@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ struct RoutineRecord {
 
 struct InputState {
     std::array<bool, kKeyCodeCount> wanted{}, held{}, down{}, up{};
+    // A frame looks only at the keys scripted since the last one and clears only last frame's edges.
+    std::array<bool, kKeyCodeCount> pendingMark{};
+    std::vector<std::size_t> pending, edged;
     std::array<bool, 3> mouseWanted{}, mouseHeld{}, mouseDown{}, mouseUp{};
     Vector2 mouse{0.f}, mouseWantedPos{0.f};
     struct Finger { Vector2 position{0.f}; bool lifted = false; };
@@ -157,6 +161,8 @@ public:
     FramePhase phase_ = FramePhase::Idle;
     bool inFrame_ = false;
     Time::UtcClock utcClock_;
+    // realtime_ for readers on other threads (a frame-driven UTC clock read by a save writer).
+    std::atomic<double> sharedRealtime_{0.0};
 
     // Routines.
     std::vector<std::unique_ptr<RoutineRecord>> routines_;

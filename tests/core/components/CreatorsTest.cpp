@@ -143,7 +143,7 @@ TEST_F(CreatorsTest, RandomCreatorDrawsFromItsList) {
     EXPECT_EQ(creator->Prefab(), nullptr);
 
     creator->SetList({coin, gem});
-    creator->SetRandomSeed(7);
+    Random::InitState(7);
     int coins = 0;
     for (int i = 0; i < 40; ++i) {
         ASSERT_TRUE(creator->TryRandomSpawn(clone));

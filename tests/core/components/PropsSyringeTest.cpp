@@ -45,7 +45,7 @@ protected:
         creator = host->AddComponent<PoolCreator>();
         creator->SetPrefab(prop);
         fountain = host->AddComponent<Fountain>();
-        fountain->SetRandomSeed(11);
+        Random::InitState(11);
         fountain->Configure(creator, 1.f, 2.f, Vector2(1.f, 1.f), 0.5f, 0.25f);
         target = GameObject::Create("Trigger")->transform();
         target->SetPosition(Vector3(5.f, 0.f, 5.f));
@@ -129,7 +129,7 @@ TEST_F(PropsSyringeTest, HopStaysWithinTheRadiusForAnySeed) {
     fountain->Configure(creator, 1.f, 0.5f, Vector2(0.5f, 2.f), 0.5f, 0.5f);
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
-        fountain->SetRandomSeed(seed);
+        Random::InitState(seed);
         Run(0.125f);
         Raise(target);
         const std::vector<Transform*> out = Flying();

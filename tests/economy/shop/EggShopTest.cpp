@@ -203,6 +203,23 @@ TEST_F(EggShopTest, EightRefreshesShowTheQueueInOrderAndTheNinthDrawsAgain) {
     Run(2.1f);
 }
 
+TEST_F(EggShopTest, WithoutAReplacementTheQueueComesFromTheSharedSeedableSource) {
+    EggShop::SetRandomSource({}, {});
+    EggShop* shop = MakeShop();
+    auto queueFromSeed = [shop](std::uint32_t seed) {
+        Random::InitState(seed);
+        shop->RefreshEggQueue();
+        return Queue(shop);
+    };
+    const std::vector<Entry> first = queueFromSeed(5);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(queueFromSeed(5), first);
+    // The table's gold row makes some seed give another queue.
+    bool differs = false;
+    for (std::uint32_t seed = 6; seed < 40 && !differs; ++seed) differs = queueFromSeed(seed) != first;
+    EXPECT_TRUE(differs);
+}
+
 TEST_F(EggShopTest, ARefreshWithoutMoneyDoesNothing) {
     EggShop* shop = MakeShop();
     Broke();
