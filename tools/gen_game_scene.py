@@ -222,7 +222,7 @@ def workbench(ids, index, unlocked, z):
     return bench, obj(f"Workbench_{index}", [comp("GameLogic::ProductionLine::Workbench", {
         "_isUnlocked": unlocked, "_unlockTrigger": ref(unlock), "_optionTrigger": ref(option),
         "_workbenchEntity": ref(entity), "EggSpawnerPos": ref(mount)}, bench)], [
-        obj("Entity", [comp("MeshRenderer")], oid=entity),
+        obj("Entity", [comp("GameLogic::ProductionLine::Incubator"), comp("MeshRenderer")], oid=entity),
         obj("EggSpawnerPos", oid=mount, position=[0, 0.5, 0]),
         unlock_obj,
         option_obj,
