@@ -253,7 +253,8 @@ TEST_F(BootTest, ThePKeyChangesTheVehicleOnlyInTheRunningGame) {
     EXPECT_EQ(changes, 0);
 
     ASSERT_TRUE(RunUntil([] { return Current<GameProcedure>(); }));
-    EXPECT_EQ(changes, 0);
+    // At most the player's start, the vehicles' first user, has put him on foot.
+    EXPECT_LE(changes, 1);
     pressP();
     auto& vehicles = GameLogic::Player::VehicleManager::inst();
     ASSERT_NE(vehicles.CurVehicleData(), nullptr);

@@ -54,6 +54,10 @@ bool Box::IsEmpty() const {
     return matrix == nullptr || matrix->CurCount() == 0;
 }
 
-void Box::OnDestroy() { Clear(); }
+void Box::OnDestroy() {
+    // The models are the box's children and are being destroyed with it: the pool cannot take
+    // them back now (they could not leave the box), so they only leave the stack.
+    if (Utility::VisualMatrix* matrix = _eggMatrix.get()) matrix->Clear([](GameObject*) {});
+}
 
 } // namespace GameLogic

@@ -76,6 +76,21 @@ TEST_F(BoxWorld, BoxKeepsOneEggInN) {
     }
 }
 
+// A box destroyed with its models (a full sale counter drops the box that lands on it) takes them
+// along quietly, and the pool goes on handing out eggs.
+TEST_F(BoxWorld, DestroyedBoxTakesItsModelsAlong) {
+    BoxGroup* group = MakeGroup(5, 20);
+    ASSERT_NE(group, nullptr);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(group->PutEgg(NewEgg(i + 1)));
+    ASSERT_EQ(group->CurFillingBox()->EggMatrix()->CurCount(), 3);
+    Object::Destroy(group->gameObject());
+    Frame();
+    EXPECT_EQ(Count(LogLevel::Error, "Cannot change the parent"), 0);
+    SpawnEgg* next = NewEgg(4);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->gameObject()->activeInHierarchy());
+}
+
 // An egg reported twice (a second collider, or after it was boxed) is paid for once.
 TEST_F(BoxWorld, EggReportedTwiceCountsOnce) {
     BoxGroup* group = MakeGroup(5, 20);

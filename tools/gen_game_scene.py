@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Writes the factory: the scene "Game" and the templates it uses, and the simple sprites that the
+eggs, spawners and their badges name.
+
+    tools/gen_game_scene.py     # rewrites assets/Scenes/Game.json, assets/Prefabs/{EggShop,Factory/*}.json
+                                # and assets/Sprites/{Egg,EggSpawner,Addition}/*.png
+
+Run it again after changing the production lines in assets/Configs/tbproductionline.json or the
+egg kinds in tbegg.json. The layout (y up, the player walks on y = 0):
+
+    egg shop (-6, -8)       player start (0, -4)       sale office (6, -4), its coin pile at (9, -4)
+    line 1: belt along +z at x = 0 from z = 0 to the collector at z = 28, benches at x = -1.4
+    line 2: the same at x = 16
+The spawners' drop points lie inside their belt's trigger: small eggs start on the belt.
+"""
+import json
+import pathlib
+import struct
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
+CONFIGS = ROOT / "Configs"
+PREFABS = ROOT / "Prefabs"
+
+PLAYER_LAYER = 12  # "Player"
+EGG_LAYER = 13     # "Egg": the small eggs, the only bodies a belt moves
+PLAYER_MASK = 1 << PLAYER_LAYER
+EGG_MASK = 1 << EGG_LAYER
+PAY_EFFECT_ID = 1  # the pay spots' prop fountain
+
+EGG_TYPE_NAMES = {
+    0: "None", 1: "TestEgg", 2: "Wimblewomp", 3: "Drumbleknock", 4: "Flushmonger", 9: "Skrondle67",
+    10: "Chillhump", 11: "Frostpatter", 12: "Peelfinnet", 13: "Tuffletop", 14: "Frothstalker", 15: "Ringmoo",
+    16: "Thistlehum", 17: "Pricklemaw", 18: "Twirlcowl", 19: "Rumblejaw", 20: "Mashworth", 21: "Chirpberry",
+}
+ADDITION_NAMES = {0: "None", 1: "Gold"}
+
+BENCH_SPACING = 4.0
+BELT_START_Z = 0.0
+COLLECTOR_Z = 28.0
+
+
+class Ids:
+    """Ids of the objects and components one file refers to."""
+
+    def __init__(self):
+        self.next = 1
+
+    def new(self):
+        i = self.next
+        self.next += 1
+        return i
+
+
+def ref(i):
+    return {"ref": i}
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def comp(type_name, fields=None, cid=None):
+    c = {"type": type_name}
+    if cid is not None:
+        c["id"] = cid
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def obj(name, components=None, children=None, position=None, rotation=None, scale=None, oid=None, active=True,
+        tag=None, layer=None):
+    o = {"name": name}
+    if oid is not None:
+        o["id"] = oid
+    if not active:
+        o["active"] = False
+    if tag is not None:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if position is not None:
+        o["position"] = position
+    if rotation is not None:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def box(size, center=None, trigger=True):
+    f = {"isTrigger": trigger, "size": size}
+    if center is not None:
+        f["center"] = center
+    return comp("BoxCollider", f)
+
+
+def text(name, value="", position=None, oid=None, active=True):
+    return obj(name, [comp("TextMesh", {"text": value})], position=position, oid=oid, active=active)
+
+
+def player_trigger(ids, name, size, position=None, need_stop=False, extra=None, trigger_type="MutualTrigger",
+                   trigger_fields=None, children=None, active=True, oid=None):
+    """A volume that reacts to the player: a trigger box and a trigger component masked to the player."""
+    cid = ids.new()
+    fields = {"_triggerLayer": PLAYER_MASK, "_isNeedStop": need_stop}
+    if trigger_fields:
+        fields.update(trigger_fields)
+    components = [box(size, center=[0, 1, 0]), comp(trigger_type, fields, cid)]
+    if extra:
+        components += extra
+    return cid, obj(name, components, children, position=position, active=active, oid=oid)
+
+
+# --- templates ------------------------------------------------------------------------------------
+
+def egg_shop(ids, position=None):
+    spawn, sell, recycle, level_up = ids.new(), ids.new(), ids.new(), ids.new()
+    option_id, option = player_trigger(ids, "OptionTrigger", [2.5, 2, 2.5], position=[0, 0, 2.5])
+    _, level_up_trigger = player_trigger(ids, "LevelUpTrigger", [2, 2, 2], need_stop=True)
+    return obj("EggShop", [comp("GameLogic::EggShop", {
+        "_eggSpawnPoint": ref(spawn), "_eggSellPoint": ref(sell), "_eggRecyclePoint": ref(recycle),
+        "_optionTrigger": ref(option_id), "_levelUpTriggerObj": ref(level_up), "_saveId": 1})], [
+        obj("EggSpawnPoint", oid=spawn, position=[0, 1.5, -1]),
+        obj("EggSellPoint", oid=sell, position=[0, 1, 1]),
+        obj("EggRecyclePoint", oid=recycle, position=[0, -1, -1]),
+        option,
+        obj("LevelUpTriggerObj", oid=level_up, active=False, position=[3, 0, 0], children=[level_up_trigger]),
+        obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title"), text("TMP_Level"), text("TMP_Time")],
+            position=[0, 3, 0]),
+        obj("EggMachine", [comp("Animator")]),
+    ], position=position)
+
+
+def coin():
+    return obj("Coin", [comp("MeshRenderer")], scale=[0.4, 0.1, 0.4])
+
+
+def diamond():
+    return obj("Diamond", [comp("MeshRenderer")], scale=[0.3, 0.3, 0.3])
+
+
+def full_box():
+    return obj("FullBox", [comp("MeshRenderer")], scale=[0.9, 0.5, 0.9])
+
+
+def box_group():
+    ids = Ids()
+    return obj("BoxGroup", [comp("GameLogic::BoxGroup", {"_maxCount": 10, "_fullBoxPrefab": asset("Prefabs/Factory/FullBox")})], [
+        # Full boxes stack two wide on the player's hands.
+        obj("Boxes", [comp("Utility::TweenMatrix", {
+            "_matrixSize": [2, 10, 1], "_gridSize": [1, 0.5, 1],
+            "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0}})], position=[-0.5, 0, 0]),
+        # The box being filled: 18 egg models make it full.
+        obj("Box", [comp("GameLogic::Box", {"_eggScale": 0.5, "_eggCountPerModel": 1}), comp("ScaleShaker"),
+                    comp("Utility::VisualMatrix", {"_matrixSize": [3, 2, 3], "_gridSize": [0.3, 0.2, 0.3]})]),
+    ])
+
+
+def burst_fx(name, fixer_end=None):
+    return obj(name, [
+        comp("ParticleSystem", {
+            "main": {"duration": 1.0, "loop": False, "startLifetime": 0.8, "startSpeed": 4.0, "startSize": 0.3,
+                     "maxParticles": 50, "playOnAwake": False},
+            "emission": {"enabled": True, "rateOverTime": 0.0,
+                         "bursts": [{"time": 0.0, "count": 10, "cycleCount": 1, "repeatInterval": 0.01}]}}),
+        comp("ParticleEndPosFixer", {"timeDelay": 0.2, "ani": {"keys": [
+            {"time": 0.0, "value": 0.0, "inTangent": 0.0, "outTangent": 1.0},
+            {"time": 1.0, "value": 0.95, "inTangent": 1.0, "outTangent": 0.0}]}}),
+    ])
+
+
+# --- the scene ------------------------------------------------------------------------------------
+
+def player(ids):
+    tip, target, slot_item = ids.new(), ids.new(), ids.new()
+    camera_rig = ids.new()
+    creator = ids.new()
+    p = obj("Player", [
+        comp("CharacterController", {"center": [0, 1, 0], "radius": 0.4, "height": 2.0}),
+        comp("GameLogic::Player::ThirdPersonController", {"MoveSpeed": 5.0}),
+        comp("GameLogic::Player::Player", {"showTipPos": ref(tip)}),
+    ], [
+        # The body the player wears until the vehicle's body replaces it at start.
+        obj("PlayerSlot_Walk", [comp("GameLogic::Player::PlayerSlot", {"_itemPoint": ref(slot_item)})], [
+            obj("Model", [comp("Animator"), comp("AnimTriggerEvent")]),
+            obj("ItemPoint", oid=slot_item, position=[0, 1.2, 0.6]),
+        ]),
+        obj("TipPos", oid=tip, position=[0, 2.5, 0]),
+        obj("CameraTarget", [comp("GameLogic::CameraController", {
+            "_virtualCamera": ref(camera_rig), "_cameraTarget": ref(target),
+            "_moveParam": {"duration": 1.0, "ease": 0}, "_stayParam": 1.0})], oid=target, position=[0, 1, 0]),
+        # Props fly from the player to the pay spot he stands on.
+        obj("PropsSyringe", [
+            comp("BaseCreator", {"_prefab": asset("Prefabs/Factory/Coin")}, creator),
+            comp("PropsSyringe", {"_duration": 0.5, "_interval": 0.1, "_creator": ref(creator),
+                                  "_effectId": PAY_EFFECT_ID})], position=[0, 1, 0]),
+    ], position=[0, 0, -4], tag="Player", layer=PLAYER_LAYER)
+    rig = obj("CameraRig", [
+        comp("Camera", {"fieldOfView": 50.0}),
+        comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
+                                          "followOffset": [0, 12, -9]}, camera_rig),
+    ], position=[0, 12, -13])
+    return p, rig
+
+
+def workbench(ids, index, unlocked, z):
+    bench, entity, mount = ids.new(), ids.new(), ids.new()
+    # The pay spot and the option spot share the walkway in front of the bench: the first shows
+    # while the bench is for sale, the second once it is bought.
+    unlock, unlock_obj = player_trigger(
+        ids, "UnlockTrigger", [2.5, 2, 2], position=[0, 0, -2.1], trigger_type="GameLogic::MoneyTrigger",
+        trigger_fields={"_duration": 2.0, "_effectId": PAY_EFFECT_ID},
+        children=[text("MoneyText", position=[0, 0.1, 0])])
+    option, option_obj = player_trigger(ids, "OptionTrigger", [2.5, 2, 2], position=[0, 0, -2.1])
+    # Turned a quarter so the bench faces the belt: its local +z is the line's +x.
+    return bench, obj(f"Workbench_{index}", [comp("GameLogic::ProductionLine::Workbench", {
+        "_isUnlocked": unlocked, "_unlockTrigger": ref(unlock), "_optionTrigger": ref(option),
+        "_workbenchEntity": ref(entity), "EggSpawnerPos": ref(mount)}, bench)], [
+        obj("Entity", [comp("GameLogic::ProductionLine::Incubator"), comp("MeshRenderer")], oid=entity),
+        obj("EggSpawnerPos", oid=mount, position=[0, 0.5, 0]),
+        unlock_obj,
+        option_obj,
+    ], position=[-1.4, 0, z], rotation=[0, 90, 0])
+
+
+def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
+    benches = []
+    bench_ids = []
+    for i in range(bench_count):
+        z = BELT_START_Z + 2.0 + BENCH_SPACING * i
+        bid, b = workbench(ids, i, first_unlocked and i == 0, z)
+        benches.append(b)
+        bench_ids.append(bid)
+    belt_length = COLLECTOR_Z - 1.5 - BELT_START_Z + 0.5
+    floor_length = COLLECTOR_Z + 1.5 - BELT_START_Z + 0.5
+    max_tip, value_text, efficiency_text = ids.new(), ids.new(), ids.new()
+    collector = obj(f"EggCollector_{line_id}", [
+        box([3, 2, 3], center=[0, 1, 0]),
+        comp("GameLogic::EggCollector", {
+            "_boxGroupPrefab": asset("Prefabs/Factory/BoxGroup"), "_maxTip": ref(max_tip),
+            "_initBoxesCount": 10, "_increaseBoxesCountOfUnlockWorkbench": 5, "_lineId": line_id,
+            "_valueText": ref(value_text), "_efficiencyText": ref(efficiency_text), "_saveId": save_id}),
+    ], [
+        text("MaxTip", "MAX", position=[0, 3, 0], oid=max_tip, active=False),
+        text("ValueText", "0", position=[0, 2.5, 1.5], oid=value_text),
+        text("EfficiencyText", "", position=[0, 2.2, 1.5], oid=efficiency_text),
+    ], position=[0, 0, COLLECTOR_Z])
+    belt = obj(f"ConveyerBelt_{line_id}", [
+        box([3, 3, belt_length], center=[0, 1.5, belt_length / 2 - 0.5]),
+        comp("GameLogic::ConveyerBelt", {"speed": 1.5, "acceleration": 1.0, "layerMask": EGG_MASK}),
+    ], [
+        # The solid surface runs on under the collector, so an egg never drops before it is boxed.
+        obj("BeltFloor", [box([3, 0.2, floor_length], center=[0, -0.1, floor_length / 2 - 0.5], trigger=False)]),
+    ], position=[0, 0.0, BELT_START_Z])
+    recyclers = [
+        # Behind the collector: eggs a full group refused.
+        obj("SpawnEggRecycler_End", [box([6, 6, 2], center=[0, 1, 0]), comp("GameLogic::SpawnEggRecycler")],
+            position=[0, 0, COLLECTOR_Z + 3.5]),
+        # Under the line: anything that falls off the belt or past the collector.
+        obj("SpawnEggRecycler_Under", [box([10, 3, COLLECTOR_Z + 8], center=[0, -3.5, (COLLECTOR_Z + 8) / 2 - 2]),
+                                       comp("GameLogic::SpawnEggRecycler")], position=[0, 0, BELT_START_Z]),
+        # Beside the belt: anything knocked off it.
+        obj("SpawnEggRecycler_Side", [box([1, 6, belt_length], center=[0, 1, belt_length / 2]),
+                                      comp("GameLogic::SpawnEggRecycler")], position=[2.5, 0, BELT_START_Z]),
+    ]
+    return obj(f"ProductionLine_{line_id}", [comp("GameLogic::ProductionLine::ProductionLine", {
+        "_lineId": line_id, "_lstWorkbenches": [ref(b) for b in bench_ids], "_saveId": save_id})],
+        benches + [belt, collector] + recyclers, position=[x, 0, 0])
+
+
+def sale_office(ids):
+    counter, money_point = ids.new(), ids.new()
+    sell_id, sell = player_trigger(ids, "SellTrigger", [2, 2, 2], need_stop=True)
+    pile_trigger_id, pile_trigger = player_trigger(ids, "PileTrigger", [2, 2, 2])
+    creator = ids.new()
+    pile = obj("MoneyPile", [
+        comp("BaseCreator", {"_prefab": asset("Prefabs/Factory/Coin")}, creator),
+        comp("GameLogic::MoneyMatrix", {"_matrixSize": [5, 10, 5], "_gridSize": [0.45, 0.12, 0.45],
+                                        "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0},
+                                        "_trigger": ref(pile_trigger_id), "_creator": ref(creator)}),
+    ], [pile_trigger], position=[3, 0, 0])
+    return obj("EggSaleOffice", [comp("GameLogic::ProductionLine::EggSaleOffice", {
+        "_boxMatrix": ref(counter), "_moneySpawnPoint": ref(money_point), "_sellEggTrigger": ref(sell_id),
+        "_canSellEgg": True, "_canSellSpawner": True, "_canSellBox": True, "_saveId": 1})], [
+        sell,
+        obj("Counter", [comp("Utility::TweenMatrix", {"_matrixSize": [4, 5, 4], "_gridSize": [1, 0.5, 1],
+                                                      "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0}})],
+            oid=counter, position=[0, 0, 2.5]),
+        obj("MoneySpawnPoint", oid=money_point, position=[1.5, 1, 0]),
+        pile,
+    ], position=[6, 0, -4])
+
+
+def picker(ids, name, type_name, position):
+    fx = ids.new()
+    return obj(name, [comp(type_name, {"_maxEffectCount": 10, "_fx": ref(fx)})], [dict(burst_fx("Fx"), id=fx)],
+               position=position)
+
+
+def ad_box(ids, name, config, points):
+    _, trigger = player_trigger(ids, "Trigger", [2, 2, 2], need_stop=True)
+    return obj(name, [comp("GameLogic::Ad::AdRewardBoxController", {"_boxAppearInterval": 30.0, "_boxExistTime": 20.0}),
+                      config], [
+        obj("AppearPoints", children=[obj(f"Point_{i}", position=p) for i, p in enumerate(points)]),
+        obj("Box", [comp("GameLogic::Ad::AdRewardBox"), comp("Animator")], [text("TMP_Value"), trigger]),
+    ])
+
+
+def game_scene(lines):
+    ids = Ids()
+    p, rig = player(ids)
+    objects = [
+        p, rig,
+        obj("UI_Joysticks", [comp("GameLogic::Player::JoystickInput")]),
+        egg_shop(ids, position=[-6, 0, -8]),
+        sale_office(ids),
+    ]
+    for n, row in enumerate(sorted(lines, key=lambda r: r["id"])):
+        objects.append(production_line(ids, row["id"], n + 1, len(row["lst_workbench_data"]), 16.0 * n, n == 0))
+    objects.append(picker(ids, "MoneyPicker", "GameLogic::MoneyPicker", [0, 0, 0]))
+    objects.append(picker(ids, "DiamondPicker", "GameLogic::DiamondPicker", [0, 0, 0]))
+    # Ad boxes appear away from the walking paths between shop, benches, collectors and office.
+    objects += [
+        ad_box(ids, "AdBox_Money", comp("GameLogic::Ad::MoneyRewardConfig", {"moneyFactor": 60.0}),
+               [[-12, 0, 4], [-12, 0, 18], [26, 0, 10]]),
+        ad_box(ids, "AdBox_Diamond", comp("GameLogic::Ad::DiamondRewardConfig", {
+            "_diamondValue": 20, "_unlockFeature": 6000, "_isForSign": False}), [[-12, 0, 10], [26, 0, 18]]),
+        ad_box(ids, "AdBox_Vehicle", comp("GameLogic::Ad::VehicleRewardConfig", {
+            "vehicleId": "BalanceCar", "vehicleLeftTime": 300.0}), [[-12, 0, -2], [26, 0, 2]]),
+    ]
+    return {"objects": objects}
+
+
+# --- sprites --------------------------------------------------------------------------------------
+
+def png(rgb, size=16):
+    raw = b"".join(b"\x00" + bytes(rgb) * size for _ in range(size))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def kind_name(type_id, addition_id):
+    name = EGG_TYPE_NAMES[type_id]
+    return name if addition_id == 0 else name + "_" + ADDITION_NAMES[addition_id]
+
+
+def write_sprites(eggs):
+    for folder, shade in (("Egg", 0), ("EggSpawner", 60)):
+        out = ROOT / "Sprites" / folder
+        out.mkdir(parents=True, exist_ok=True)
+        for row in eggs:
+            t, a = row["type"], row["addition"]
+            colour = ((t * 53 + shade) % 256, (t * 97) % 256, 200 if a else (t * 31 + shade) % 256)
+            (out / (kind_name(t, a) + ".png")).write_bytes(png(colour))
+    out = ROOT / "Sprites" / "Addition"
+    out.mkdir(parents=True, exist_ok=True)
+    (out / "Gold.png").write_bytes(png((240, 190, 40)))
+
+
+def write(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+
+
+def main():
+    lines = json.loads((CONFIGS / "tbproductionline.json").read_text())
+    eggs = json.loads((CONFIGS / "tbegg.json").read_text())
+    write(ROOT / "Scenes" / "Game.json", game_scene(lines))
+    write(PREFABS / "EggShop.json", egg_shop(Ids()))
+    write(PREFABS / "Factory" / "BoxGroup.json", box_group())
+    write(PREFABS / "Factory" / "FullBox.json", full_box())
+    write(PREFABS / "Factory" / "Coin.json", coin())
+    write(PREFABS / "Factory" / "Diamond.json", diamond())
+    write_sprites(eggs)
+
+
+if __name__ == "__main__":
+    main()
