@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <typeinfo>
@@ -149,7 +150,8 @@ void BM_OneHourOfPlay(benchmark::State& state) {
         state.SkipWithError("the factory did not start");
         return;
     }
-    constexpr int kFrames = 216000;
+    // The test run's brief pass only proves the benchmark still plays; a measurement plays the hour.
+    const int kFrames = std::getenv("HATCH_BENCH_BRIEF") != nullptr ? 3000 : 216000;
     for (auto _ : state) {
         int frames = 0;
         scripted::ScriptedPlayer p(

@@ -77,6 +77,7 @@ function(hatch_bench name)
   if(HATCH_BUILD_TESTS)
     add_test(NAME bench.${name} COMMAND ${target} --benchmark_min_time=0.001)
     set_tests_properties(bench.${name} PROPERTIES
-        LABELS bench TIMEOUT 120 FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+        LABELS bench TIMEOUT 120 FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+        ENVIRONMENT "HATCH_BENCH_BRIEF=1")
   endif()
 endfunction()
