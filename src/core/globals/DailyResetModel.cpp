@@ -26,7 +26,7 @@ template <class T> void ReadInt(const Json& record, const char* name, T& field) 
     }
     if (!fits)
         throw FormatException(std::string("\"") + name +
-                              "\" is not an integer in range: " + JsonUtil::Write(*it));
+                              "\" is not an integer in range: " + JsonUtil::Excerpt(*it));
     field = it->template get<T>();
 }
 
