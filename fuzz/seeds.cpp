@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
             R"("},"langue_code":{"string":"pt"},"music":{"int":1},"volume":{"float":0.5},"inf":{"float":"Infinity"}}})");
     Put(out / "prefs", "prefs-newer", std::string(1, '\0') + R"({"version":9,"entries":{}})");
     Put(out / "prefs", "daily", std::string(1, '\1') + daily);
+    Put(out / "prefs", "daily-last-day", std::string(1, '\1') + R"({"LoginDay":2147483647,"LastLoginUtc":0})");
     Put(out / "prefs", "deep", std::string(1, '\0') + DeepJson());
     Put(out / "prefs", "daily-deep", std::string(1, '\1') + "{\"LoginDay\":" + std::string(100000, '[') +
                                          std::string(100000, ']') + "}");

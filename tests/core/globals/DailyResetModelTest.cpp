@@ -105,6 +105,8 @@ TEST_F(DailyResetModelTest, LoginRollOverTable) {
         {"beyond 32 bits", std::string("{\"LoginDay\":4294967296}"), evening, Record(1, eveningSec, 0, 0), 1},
         {"nested 100,000 deep", "{\"LoginDay\":" + std::string(100000, '[') + std::string(100000, ']') + "}", evening,
          Record(1, eveningSec, 0, 0), 1},
+        {"a day count at the top of its range", Record(2147483647, eveningSec, 1, 1), BerlinLocal(2024, 7, 3, 9, 0),
+         Record(2147483647, Second(BerlinLocal(2024, 7, 3, 9, 0)), 0, 0), 0},
         {"a huge member", "{\"HasSign\":[" + std::string(200000, '7') + "]}", evening, Record(1, eveningSec, 0, 0), 1},
     };
     for (const auto& c : cases) {
