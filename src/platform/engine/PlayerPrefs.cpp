@@ -82,7 +82,8 @@ std::map<std::string, Value> ParseStore(const std::string& text) {
         if (!JsonUtil::IsInteger(*versionIt)) throw std::runtime_error("\"version\" is not an integer");
         const BigInteger version = JsonUtil::ToBigInteger(*versionIt);
         if (version < 1) throw std::runtime_error("\"version\" " + version.ToString() + " is not a version");
-        if (version > kFormatVersion) throw NewerStore{version.FitsInt64() && version <= INT32_MAX ? version.ToInt32() : INT32_MAX};
+        if (version > kFormatVersion)
+            throw NewerStore{version <= INT32_MAX ? version.ToInt32() : INT32_MAX};
     }
     const auto entriesIt = root.find("entries");
     if (entriesIt == root.end() || !entriesIt->is_object()) throw std::runtime_error("no \"entries\" object");
@@ -304,7 +305,7 @@ bool PlayerPrefs::Save() {
     const fs::path file = fs::path(s.folder) / FileName;
     if (s.newerVersion != 0) {
         Debug::LogError("PlayerPrefs: not saving over " + file.string() + " of the newer version " +
-                          std::to_string(s.newerVersion) + "; the changes of this run are kept in memory only");
+                        std::to_string(s.newerVersion) + "; the changes of this run are kept in memory only");
         return false;
     }
     std::error_code ec;
