@@ -99,10 +99,12 @@ public:
     explicit FieldWriter(Json& object) : object_(object) {}
     template <class F>
     void operator()(const char* name, const F& field) {
-        const char* outer = detail::writingField;
-        detail::writingField = name;
+        struct Naming {
+            const char* outer = detail::writingField;
+            explicit Naming(const char* n) { detail::writingField = n; }
+            ~Naming() { detail::writingField = outer; }
+        } naming(name);
         object_[name] = Codec<F>::Write(field);
-        detail::writingField = outer;
     }
 
 private:
