@@ -2,8 +2,10 @@
 
 function(hatch_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
-  # GCC 12 reports false -Wrestrict hits inside std::string at -O2 and above.
-  target_compile_options(${target} PRIVATE -Wno-restrict)
+  # GCC 12 reports false -Wrestrict hits inside std::string at -O2 and above (clang has no such flag).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(HATCH_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

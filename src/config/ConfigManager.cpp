@@ -2,6 +2,7 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Json.h"
 
 #include <mutex>
 #include <utility>
@@ -33,10 +34,23 @@ nlohmann::json ConfigManager::Loader(const std::string& fileName) {
     const TextLoader loader = CurrentLoader();
     const std::optional<std::string> text = loader ? loader(fileName) : ReadTextFromAssets(fileName);
     if (!text) throw IOException("Config table not found: Configs/" + fileName);
+    // Deeper nesting than any table has is refused before anything walks (or copies) it.
+    const auto depthGuard = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        // depth counts the arrays and objects already open.
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= static_cast<int>(JsonUtil::MaxDepth))
+            throw FormatException("Config table Configs/" + fileName + " is nested deeper than " +
+                                  std::to_string(JsonUtil::MaxDepth) + " levels");
+        return true;
+    };
     try {
-        return nlohmann::json::parse(*text);
+        return nlohmann::json::parse(*text, depthGuard);
     } catch (const nlohmann::json::parse_error& e) {
-        throw FormatException("Config table Configs/" + fileName + " is not valid JSON: " + e.what());
+        // The reader's message quotes the bad text: keep it short.
+        std::string what = e.what();
+        if (what.size() > JsonUtil::MaxErrorLength) what = what.substr(0, JsonUtil::MaxErrorLength) + "...";
+        throw FormatException("Config table Configs/" + fileName + " is not valid JSON: " + what);
     }
 }
 

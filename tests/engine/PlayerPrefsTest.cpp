@@ -154,6 +154,9 @@ TEST_F(PlayerPrefsTest, CorruptFileIsLoggedKeptAsideAndReadAsEmpty) {
         R"({"version": 1, "entries": {"a": {"string": 3}}})",
         R"({"version": 1, "entries": {"a": {"bool": true}}})",
         R"({"version": 1, "entries": {"a": {"int": 1, "string": "x"}}})",
+        R"({"version": 0, "entries": {}})",
+        R"({"version": "one", "entries": {}})",
+        "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -175,6 +178,26 @@ TEST_F(PlayerPrefsTest, CorruptFileIsLoggedKeptAsideAndReadAsEmpty) {
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 9);
         EXPECT_EQ(errors_.size(), 1u);
     }
+}
+
+TEST_F(PlayerPrefsTest, AFileOfANewerVersionIsNeitherReadNorWrittenOver) {
+    const std::string newer = R"({"version": 9, "entries": {"a": {"int": 5}, "later": {"list": [1]}}})";
+    WriteFile(File(), newer);
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(File().string() + " has the version 9"), std::string::npos) << errors_[0];
+
+    PlayerPrefs::SetInt("a", 7);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 7) << "the run goes on with its values in memory";
+    EXPECT_EQ(ReadFile(File()), newer);
+    EXPECT_FALSE(fs::exists(folder_ / "prefs.json.corrupt"));
+
+    // A file without a version is of the first layout.
+    WriteFile(File(), R"({"entries": {"a": {"int": 5}}})");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 5);
 }
 
 TEST_F(PlayerPrefsTest, EarlierCorruptCopiesAreNotOverwritten) {

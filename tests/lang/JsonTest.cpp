@@ -109,3 +109,72 @@ TEST(Json, NonIntegersAreRefusedAsBigIntegers) {
     EXPECT_THROW(JsonUtil::ToFloat(JsonUtil::Parse("null")), FormatException);
     EXPECT_EQ(JsonUtil::Write(Json(std::nan(""))), "null");
 }
+
+namespace {
+
+std::string Nested(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+} // namespace
+
+TEST(Json, IntegersOfAnyLengthReadBackExactly) {
+    const std::string d400 = "1" + std::string(399, '4');
+    const std::string d310 = "9" + std::string(309, '9');
+    // Each text reads and writes back as itself, each integer exact.
+    const std::string texts[] = {
+        "[" + d310 + "]",
+        "{\"Money\":" + d400 + "}",
+        "{\"Money\":-" + d400 + "}",
+        "[\"a\"," + d400 + ",{\"k\":\"v\",\"n\":-" + d310 + "},\"b\"," + d400 + "]",
+        d400,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const Json j = JsonUtil::Parse(text);
+        EXPECT_EQ(JsonUtil::Write(j), text);
+    }
+    const Json mixed = JsonUtil::Parse(texts[3]);
+    EXPECT_EQ(mixed[0], "a");
+    EXPECT_EQ(JsonUtil::ToBigInteger(mixed[1]).ToString(), d400);
+    EXPECT_EQ(mixed[2]["k"], "v");
+    EXPECT_EQ(JsonUtil::ToBigInteger(mixed[2]["n"]).ToString(), "-" + d310);
+    EXPECT_EQ(mixed[3], "b");
+    EXPECT_EQ(JsonUtil::Parse("[\"" + d400 + "\"]")[0], d400) << "a string of digits stays a string";
+}
+
+TEST(Json, HostileTextIsRefusedWithAShortError) {
+    const std::string d400 = "1" + std::string(399, '4');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error; // part of the error
+    };
+    const Case cases[] = {
+        {"100,000 levels", "{\"x\":" + Nested(100000) + "}", "nested deeper than 256 levels"},
+        {"one level too deep", Nested(JsonUtil::MaxDepth + 1), "nested deeper than 256 levels"},
+        {"a long integer as a member name", "{" + d400 + ":1}", "a number where a member name should be"},
+        {"a long integer with a leading zero", "[0" + d400 + "]", "parse error"},
+        {"a long number with a fraction", "[" + d400 + ".5]", "number overflow"},
+        {"a long bad literal", "[tru" + std::string(100000, 'x') + "]", "invalid literal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(JsonUtil::TryParse(c.text, &error).has_value());
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_LE(error.size(), JsonUtil::MaxErrorLength + 3);
+    }
+    EXPECT_TRUE(JsonUtil::TryParse(Nested(JsonUtil::MaxDepth)).has_value()) << "the limit itself is allowed";
+}
+
+TEST(Json, TooDeepAValueIsRefusedByTheWriterAndExcerptsStayShort) {
+    Json deep = Json::array();
+    for (std::size_t i = 0; i < JsonUtil::MaxDepth; ++i) deep = Json::array({std::move(deep)});
+    EXPECT_THROW(JsonUtil::Write(deep), FormatException);
+    EXPECT_NO_THROW(JsonUtil::Write(deep[0])) << "the limit itself is written";
+    EXPECT_EQ(JsonUtil::Excerpt(deep, 10), "[[[[[[[[[[...");
+
+    const Json small = JsonUtil::Parse(R"({"a":[1,2],"b":"蛋蛋"})");
+    EXPECT_EQ(JsonUtil::Excerpt(small, 100), JsonUtil::Write(small));
+    EXPECT_EQ(JsonUtil::Excerpt(small, 18), "{\"a\":[1,2],\"b\":\"...");
+    EXPECT_EQ(JsonUtil::Excerpt(small, 19), "{\"a\":[1,2],\"b\":\"蛋...") << "cut before a character, not inside it";
+}

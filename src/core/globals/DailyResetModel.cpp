@@ -8,6 +8,8 @@
 #include "platform/lang/Json.h"
 #include "platform/lang/Log.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -26,7 +28,7 @@ template <class T> void ReadInt(const Json& record, const char* name, T& field) 
     }
     if (!fits)
         throw FormatException(std::string("\"") + name +
-                              "\" is not an integer in range: " + JsonUtil::Write(*it));
+                              "\" is not an integer in range: " + JsonUtil::Excerpt(*it));
     field = it->template get<T>();
 }
 
@@ -69,7 +71,10 @@ void DailyData::Save(const DailyData& data) {
 }
 
 void DailyData::Reset(int deltaDays) {
-    LoginDay += deltaDays;
+    // A stored count near the top of its range (a damaged file) stops there instead of overflowing.
+    const std::int64_t day = static_cast<std::int64_t>(LoginDay) + deltaDays;
+    LoginDay = static_cast<std::int32_t>(std::clamp<std::int64_t>(day, std::numeric_limits<std::int32_t>::min(),
+                                                                   std::numeric_limits<std::int32_t>::max()));
     LastLoginUtc = VorLabs::TimeUtils::UtcSecond();
     JoinGameCnt = 0;
     HasSign = 0;
@@ -100,7 +105,7 @@ void DailyResetModel::OnJoinGameOnce() {
         Debug::LogError("DailyResetModel.OnJoinGameOnce: no record before Login");
         return;
     }
-    ++_dataCache->JoinGameCnt;
+    if (_dataCache->JoinGameCnt < std::numeric_limits<std::int32_t>::max()) ++_dataCache->JoinGameCnt;
     DailyData::Save(*_dataCache);
 }
 

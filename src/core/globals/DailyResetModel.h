@@ -19,7 +19,8 @@ public:
     static std::optional<DailyData> FetchCache();
     static void Save(const DailyData& data);
 
-    // A new day: LoginDay += deltaDays, LastLoginUtc = now, the day's counters back to 0.
+    // A new day: LoginDay += deltaDays (held at the ends of its range), LastLoginUtc = now, the
+    // day's counters back to 0.
     void Reset(int deltaDays);
 
     std::string ToJson() const;

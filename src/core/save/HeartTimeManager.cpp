@@ -5,6 +5,8 @@
 #include "framework/ReferencePool.h"
 #include "platform/engine/Time.h"
 
+#include <limits>
+
 void HeartTimeManager::Init() {
     LoadData();
     Framework::MonoMgr::inst().AddUpdateListener(Action<>::Bind(this, &HeartTimeManager::Update));
@@ -23,7 +25,8 @@ void HeartTimeManager::Advance(float unscaledDelta) {
     _timer += unscaledDelta;
     _curGameTime += unscaledDelta;
     if (_timer >= 1.f) {
-        _heartTimeData->heartTime += 1;
+        // A loaded count at the top of its range (a damaged file) stays there.
+        if (_heartTimeData->heartTime < std::numeric_limits<int>::max()) _heartTimeData->heartTime += 1;
         _timer -= 1.f;
         _isDirty = true;
     }

@@ -9,7 +9,9 @@
 //
 //   integers            JSON numbers (range-checked on reading)
 //   BigInteger          a bare integer of any length
-//   float / double      shortest round-trip text with a fractional digit ("2.0")
+//   float / double      shortest round-trip text with a fractional digit ("2.0"); JSON has no
+//                       NaN or infinity, so those are written as 0 and the largest finite
+//                       values (with a warning naming the field), and the record still reads back
 //   bool                true / false
 //   std::string         a string (null reads as empty); std::optional<std::string> may be null
 //   enumerations        their underlying integer
@@ -22,9 +24,11 @@
 #include "platform/lang/DateTime.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Json.h"
+#include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -64,6 +68,21 @@ concept SelfWriting = requires(const T& c, T& t, const Json& j) {
                           (JsonUtil::IsBigInteger(got) ? "number" : got.type_name()));
 }
 
+namespace detail {
+// The field being written, for the warning about a value JSON cannot hold.
+inline thread_local const char* writingField = nullptr;
+
+template <class F>
+F Finite(F v) {
+    if (std::isfinite(v)) return v;
+    const F clamped = std::isnan(v) ? F(0) : v > 0 ? std::numeric_limits<F>::max() : std::numeric_limits<F>::lowest();
+    Debug::LogWarning(std::string("Save: the field \"") + (writingField ? writingField : "?") + "\" holds " +
+                      (std::isnan(v) ? "NaN" : v > 0 ? "+infinity" : "-infinity") + ", written as " +
+                      JsonUtil::DoubleText(static_cast<double>(clamped)));
+    return clamped;
+}
+} // namespace detail
+
 template <class T>
 Json Write(const T& value) {
     return Codec<T>::Write(value);
@@ -80,6 +99,11 @@ public:
     explicit FieldWriter(Json& object) : object_(object) {}
     template <class F>
     void operator()(const char* name, const F& field) {
+        struct Naming {
+            const char* outer = detail::writingField;
+            explicit Naming(const char* n) { detail::writingField = n; }
+            ~Naming() { detail::writingField = outer; }
+        } naming(name);
         object_[name] = Codec<F>::Write(field);
     }
 
@@ -124,6 +148,28 @@ void ReadFields(const Json& object, T& record) {
     record.Fields(r);
 }
 
+namespace detail {
+struct FieldProbe {
+    const Json& object;
+    bool fields = false;
+    bool held = false;
+    template <class F>
+    void operator()(const char* name, F&) {
+        fields = true;
+        if (JsonUtil::FindMember(object, name)) held = true;
+    }
+};
+} // namespace detail
+
+// Whether the object holds a member (by FindMember's rule) for at least one of the record's
+// fields; true for a record without fields.
+template <Record T>
+bool HoldsAnyField(const Json& object, T& record) {
+    detail::FieldProbe probe{object};
+    record.Fields(probe);
+    return probe.held || !probe.fields;
+}
+
 // ---- scalars ----
 
 template <>
@@ -151,13 +197,13 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
 
 template <>
 struct Codec<float> {
-    static Json Write(float v) { return JsonUtil::FromFloat(v); }
+    static Json Write(float v) { return JsonUtil::FromFloat(detail::Finite(v)); }
     static void Read(const Json& j, float& v) { v = JsonUtil::ToFloat(j); }
 };
 
 template <>
 struct Codec<double> {
-    static Json Write(double v) { return Json(v); }
+    static Json Write(double v) { return Json(detail::Finite(v)); }
     static void Read(const Json& j, double& v) { v = JsonUtil::ToDouble(j); }
 };
 

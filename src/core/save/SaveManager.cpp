@@ -395,7 +395,7 @@ bool SaveManager::SaveRecordJson(const std::string& fileName, const std::functio
     }
 }
 
-bool SaveManager::LoadRecordJson(const std::string& fileName, const std::function<void(const std::string&)>& read) {
+bool SaveManager::LoadRecordJson(const std::string& fileName, const std::function<bool(const std::string&)>& read) {
     if (KeyRefused("LoadData", fileName)) return false;
     const fs::path path = FilePath(fileName);
     std::error_code ec;
@@ -428,7 +428,12 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
     }
 
     try {
-        read(envelope.SaveDataJson);
+        // Nothing of the record in the file (an envelope of the wrong kinds read as a bare
+        // record, say): every field defaults, so the file is kept before it is written over.
+        if (!read(envelope.SaveDataJson)) {
+            Debug::LogWarning("LoadData: " + fileName + " holds none of its fields; they keep their defaults");
+            KeepUnusableCopy(fileName, path);
+        }
     } catch (const std::exception& ex) {
         Debug::LogError("LoadData: 反序列化业务数据失败 " + fileName + ", error: " + ex.what());
         KeepUnusableCopy(fileName, path);

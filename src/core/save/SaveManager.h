@@ -50,7 +50,9 @@ public:
     }
 
     // Reads, migrates and returns the key's record; none when there is no usable file.
-    // T is a record class (SaveRecord<T>) or a plain class with a field list.
+    // T is a record class (SaveRecord<T>) or a plain class with a field list. A record JSON that
+    // holds none of the record's fields gives a record of defaults, with a warning naming the key
+    // and a copy of the file kept aside.
     template <class T>
     static std::unique_ptr<T> LoadData(const std::string& fileName) {
         auto record = std::make_unique<T>();
@@ -59,6 +61,8 @@ public:
             if (j.is_null()) throw FormatException("The record is null");
             if constexpr (std::is_base_of_v<SaveDataBase, T>) record->FromJson(j);
             else SaveJson::Read(j, *record);
+            if constexpr (SaveJson::Record<T>) return SaveJson::HoldsAnyField(j, *record);
+            else return true;
         });
         if (!ok) return nullptr;
         return record;
@@ -95,6 +99,7 @@ public:
 
 private:
     static bool SaveRecordJson(const std::string& fileName, const std::function<std::string()>& recordJson);
-    static bool LoadRecordJson(const std::string& fileName, const std::function<void(const std::string&)>& read);
+    // read gives false when the record held none of its fields.
+    static bool LoadRecordJson(const std::string& fileName, const std::function<bool(const std::string&)>& read);
     static void SaveTask();
 };

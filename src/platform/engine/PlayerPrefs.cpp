@@ -33,6 +33,7 @@ struct Store {
     std::mutex mutex;
     bool loaded = false;
     bool dirty = false;
+    int newerVersion = 0; // the version of a file from a newer build, never written over; 0: none
     std::string folder; // the data folder the entries were read from
     std::map<std::string, Value> entries;
 };
@@ -65,10 +66,25 @@ std::optional<float> FloatFromJson(const json& j) {
     return std::nullopt;
 }
 
-// Parses a whole store; throws std::runtime_error naming the first fault.
+// A store written by a newer build: not read, and not written over.
+struct NewerStore {
+    int version;
+};
+
+// Parses a whole store; throws std::runtime_error naming the first fault, NewerStore for a
+// layout this build does not know.
 std::map<std::string, Value> ParseStore(const std::string& text) {
     const json root = JsonUtil::Parse(text); // throws on bad JSON
     if (!root.is_object()) throw std::runtime_error("the top level is not an object");
+    // A file without a version is of the first layout.
+    const auto versionIt = root.find("version");
+    if (versionIt != root.end()) {
+        if (!JsonUtil::IsInteger(*versionIt)) throw std::runtime_error("\"version\" is not an integer");
+        const BigInteger version = JsonUtil::ToBigInteger(*versionIt);
+        if (version < 1) throw std::runtime_error("\"version\" " + version.ToString() + " is not a version");
+        if (version > kFormatVersion)
+            throw NewerStore{version <= INT32_MAX ? version.ToInt32() : INT32_MAX};
+    }
     const auto entriesIt = root.find("entries");
     if (entriesIt == root.end() || !entriesIt->is_object()) throw std::runtime_error("no \"entries\" object");
     std::map<std::string, Value> out;
@@ -126,7 +142,14 @@ fs::path FreeAsidePath(const fs::path& file) {
     return aside;
 }
 
-void SetAside(const fs::path& file, const std::string& why) {
+void SetAside(const fs::path& file, std::string why) {
+    // A reason may quote a key or value of the file: keep the line short.
+    constexpr std::size_t kMaxWhy = 240;
+    if (why.size() > kMaxWhy) {
+        std::size_t cut = kMaxWhy;
+        while (cut > 0 && (static_cast<unsigned char>(why[cut]) & 0xC0) == 0x80) --cut;
+        why = why.substr(0, cut) + "...";
+    }
     const fs::path aside = FreeAsidePath(file);
     std::error_code ec;
     fs::rename(file, aside, ec);
@@ -145,6 +168,7 @@ void SetAside(const fs::path& file, const std::string& why) {
 void LoadLocked(Store& s, const std::string& folder) {
     s.entries.clear();
     s.dirty = false;
+    s.newerVersion = 0;
     s.folder = folder;
     s.loaded = true;
     const fs::path file = fs::path(folder) / PlayerPrefs::FileName;
@@ -159,6 +183,11 @@ void LoadLocked(Store& s, const std::string& folder) {
     text << in.rdbuf();
     try {
         s.entries = ParseStore(text.str());
+    } catch (const NewerStore& newer) {
+        s.newerVersion = newer.version;
+        Debug::LogError("PlayerPrefs: " + file.string() + " has the version " + std::to_string(newer.version) +
+                        ", newer than this game's " + std::to_string(kFormatVersion) +
+                        "; it is not read and not written over; starting empty");
     } catch (const std::exception& e) {
         in.close();
         SetAside(file, e.what());
@@ -274,6 +303,11 @@ bool PlayerPrefs::Save() {
     Store& s = Ready(lock);
     if (!s.dirty) return true;
     const fs::path file = fs::path(s.folder) / FileName;
+    if (s.newerVersion != 0) {
+        Debug::LogError("PlayerPrefs: not saving over " + file.string() + " of the newer version " +
+                        std::to_string(s.newerVersion) + "; the changes of this run are kept in memory only");
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(s.folder, ec);
     std::string error;

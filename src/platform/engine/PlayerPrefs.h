@@ -5,7 +5,8 @@
 // when it quits), which replaces the file atomically.
 // Loaded on first use, and loaded again when the data folder changes. A file that cannot be
 // read as a store is logged, moved aside as "prefs.json.corrupt" (numbered when taken), and
-// the store starts empty. Safe from any thread.
+// the store starts empty. A file of a newer layout than this build's is logged and left as it
+// is: the store starts empty and Save does not write over it. Safe from any thread.
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,7 @@ public:
     static void DeleteAll();
 
     // Writes the store when it changed since it was loaded or last saved; false (and an
-    // error in the log) when the file could not be written. The store stays in memory either way.
+    // error in the log) when the file could not be written, or was of a newer layout. The store stays in memory either way.
     static bool Save();
 
     // Forgets the store in memory, unsaved changes included; the next call reads the file

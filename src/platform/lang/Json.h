@@ -4,7 +4,9 @@
 //   - integers of any length are exact: text that does not fit 64 bits is kept as a big-integer
 //     value (its decimal digits) and written back as bare digits, never quoted, never a double;
 //   - floats are written as the shortest text that reads back the same, with at least one
-//     fractional digit ("2.0"); a single-precision value goes in through FromFloat.
+//     fractional digit ("2.0"); a single-precision value goes in through FromFloat;
+//   - arrays and objects nest at most MaxDepth deep: deeper text is refused by the reader and
+//     a deeper value by the writer, so no hostile file can exhaust the stack.
 //
 //   Json j = Json::object();
 //   j["Money"] = JsonUtil::FromBigInteger(BigInteger::Parse("1234567890123456789012345678901234567890"));
@@ -14,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +29,11 @@ namespace JsonUtil {
 // The binary subtype that marks a big-integer value (its bytes are the decimal text).
 inline constexpr std::uint64_t BigIntegerSubtype = 0x4249'4749'4e54ull; // "BIGINT"
 
+// How deep arrays and objects may nest (the top level is depth 1).
+inline constexpr std::size_t MaxDepth = 256;
+// The longest error text the reader gives; a longer one is cut with "...".
+inline constexpr std::size_t MaxErrorLength = 240;
+
 // Reads one JSON text. Throws FormatException with the reader's message when the text is not JSON.
 Json Parse(std::string_view text);
 // The same without throwing; error (when given) receives the reader's message.
@@ -33,8 +41,12 @@ std::optional<Json> TryParse(std::string_view text, std::string* error = nullptr
 
 // One line, no indentation, UTF-8 (invalid bytes become U+FFFD), members in order,
 // big integers as bare digits, floats as above. Non-finite numbers are written as null.
+// Throws FormatException for a value nested deeper than MaxDepth.
 std::string Write(const Json& value);
 void WriteTo(std::string& out, const Json& value);
+// The start of Write's text, at most maxLength bytes and then "..." when there is more: for
+// quoting a value in a message. Never throws for depth: the budget bounds it.
+std::string Excerpt(const Json& value, std::size_t maxLength = 60);
 
 // Shortest round-trip texts with at least one fractional digit: "2.0", "0.1", "1e+20".
 std::string FloatText(float value);

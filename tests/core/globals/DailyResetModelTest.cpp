@@ -103,12 +103,19 @@ TEST_F(DailyResetModelTest, LoginRollOverTable) {
          Record(1, eveningSec, 0, 0), 1},
         {"negative second", std::string("{\"LastLoginUtc\":-5}"), evening, Record(1, eveningSec, 0, 0), 1},
         {"beyond 32 bits", std::string("{\"LoginDay\":4294967296}"), evening, Record(1, eveningSec, 0, 0), 1},
+        {"nested 100,000 deep", "{\"LoginDay\":" + std::string(100000, '[') + std::string(100000, ']') + "}", evening,
+         Record(1, eveningSec, 0, 0), 1},
+        {"a day count at the top of its range", Record(2147483647, eveningSec, 1, 1), BerlinLocal(2024, 7, 3, 9, 0),
+         Record(2147483647, Second(BerlinLocal(2024, 7, 3, 9, 0)), 0, 0), 0},
+        {"a huge member", "{\"HasSign\":[" + std::string(200000, '7') + "]}", evening, Record(1, eveningSec, 0, 0), 1},
     };
     for (const auto& c : cases) {
         LogCapture log;
         StartAt(c.now, c.stored);
         EXPECT_EQ(PlayerPrefs::GetString(PrefsDef::DAILY_RESET), c.expected) << c.what;
         EXPECT_EQ(static_cast<int>(log.Errors().size()), c.errors) << c.what;
+        // The error quotes the bad member, but only its start.
+        for (const auto& line : log.Errors()) EXPECT_LT(std::string(line).size(), 500u) << c.what;
     }
 }
 

@@ -94,4 +94,13 @@ TEST_F(HeartTime, AnOlderBareFileIsReadAndRewritten) {
     EXPECT_EQ(ReadFile(File("HeartTimeData")), Envelope(1, R"({"heartTime":41})"));
 }
 
+TEST_F(HeartTime, ACountAtTheTopOfItsRangeStaysThere) {
+    Put("HeartTimeData", Envelope(1, R"({"heartTime":2147483647})"));
+    HeartTimeManager& m = HeartTimeManager::inst();
+    m.Init();
+    m.Advance(1.f);
+    m.Advance(1.f);
+    EXPECT_EQ(m.HeartTime(), 2147483647);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace savetest;
 namespace fs = std::filesystem;
@@ -175,6 +176,79 @@ TEST_F(SaveLoad, ASaveableWithARefusedKeyIsNotRetried) {
     EXPECT_TRUE(Logged(LogLevel::Error, "SaveData: refused the save key \"../x\""));
     EXPECT_EQ(FilesIn(root_), std::vector<fs::path>{"Save"});
     EXPECT_EQ(FilesIn(save_), std::vector<fs::path>{"A.json"});
+TEST_F(SaveLoad, HostileFilesAreLoggedByKeyAndKeptAside) {
+    const std::string d400 = "1" + std::string(399, '6');
+    struct Case {
+        const char* name;
+        std::string content;
+        bool record;            // a record is given (else none)
+        std::string logged;     // part of a line naming the key
+    };
+    const Case cases[] = {
+        {"100,000 levels bare", "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}", false,
+         "LoadData: 反序列化业务数据失败 K, error: nested deeper than"},
+        {"100,000 levels in the record",
+         Envelope(1, "{\"crates\":" + std::string(100000, '[') + std::string(100000, ']') + "}"), false,
+         "LoadData: 反序列化业务数据失败 K, error: nested deeper than"},
+        {"a float written as null by an older build", Envelope(1, R"({"level":2,"speed":null})"), false,
+         "LoadData: 反序列化业务数据失败 K, error: \"speed\""},
+        {"an envelope of the wrong kinds", R"({"SaveVersion":"one","SaveDataJson":null})", true,
+         "LoadData: K holds none of its fields"},
+        {"an empty record", Envelope(1, "{}"), true, "LoadData: K holds none of its fields"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        clock_ = Now + (++n);
+        Put("K", c.content);
+        const auto rec = SaveManager::LoadData<TestData>("K");
+        EXPECT_EQ(rec != nullptr, c.record);
+        if (rec) {
+            EXPECT_EQ(rec->level, 0);
+        }
+        EXPECT_TRUE(Logged(LogLevel::Error, c.logged) || Logged(LogLevel::Warning, c.logged));
+        const fs::path copy = File("K").string() + ".unreadable-" + std::to_string(clock_);
+        EXPECT_EQ(ReadFile(copy), c.content);
+    }
+
+    // A long integer is not damage: it reads exactly, and nothing is set aside.
+    ClearLog();
+    clock_ = Now + 100;
+    Put("K", Envelope(1, R"({"level":3,"money":)" + d400 + R"(,"extra":-)" + d400 + "}"));
+    const auto rec = SaveManager::LoadData<TestData>("K");
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->money.ToString(), d400);
+    EXPECT_TRUE(Lines(LogLevel::Error).empty());
+    EXPECT_FALSE(fs::exists(File("K").string() + ".unreadable-" + std::to_string(clock_)));
+}
+
+TEST_F(SaveLoad, ANonFiniteFloatIsWrittenClampedWithAWarningAndReadsBack) {
+    struct Case {
+        float written;
+        float read;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0.f, "Save: the field \"speed\" holds NaN, written as 0.0"},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(), "Save: the field \"speed\" holds +infinity"},
+        {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::lowest(), "Save: the field \"speed\" holds -infinity"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        ClearLog();
+        TestData data;
+        data.level = 4;
+        data.speed = c.written;
+        data.FileName = "K";
+        ASSERT_TRUE(SaveManager::SaveData("K", data));
+        EXPECT_TRUE(Logged(LogLevel::Warning, c.warning));
+        const auto back = SaveManager::LoadData<TestData>("K");
+        ASSERT_NE(back, nullptr) << ReadFile(File("K"));
+        EXPECT_EQ(back->speed, c.read);
+        EXPECT_EQ(back->level, 4);
+        EXPECT_TRUE(Lines(LogLevel::Error).empty());
+    }
 }
 
 TEST_F(SaveLoad, ACopiedAsideFileSurvivesTheNextWrite) {
