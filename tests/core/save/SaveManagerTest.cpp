@@ -176,6 +176,8 @@ TEST_F(SaveLoad, ASaveableWithARefusedKeyIsNotRetried) {
     EXPECT_TRUE(Logged(LogLevel::Error, "SaveData: refused the save key \"../x\""));
     EXPECT_EQ(FilesIn(root_), std::vector<fs::path>{"Save"});
     EXPECT_EQ(FilesIn(save_), std::vector<fs::path>{"A.json"});
+}
+
 TEST_F(SaveLoad, HostileFilesAreLoggedByKeyAndKeptAside) {
     const std::string d400 = "1" + std::string(399, '6');
     struct Case {
