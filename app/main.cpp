@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lang/Log.h"
+#include "platform/ui/Dump.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,6 +50,7 @@ struct Options {
     std::int64_t frames = 0; // 0: until stopped
     std::string dataDir;
     std::string assetsDir;
+    bool dumpUi = false;
 };
 
 // Runs frames until the count, a quit request or a stop signal; returns the frames run.
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
                    "$XDG_DATA_HOME/hatchworks or ~/.local/share/hatchworks)");
     app.add_option("--assets", options.assetsDir, "Folder of the game's assets (default: the build's assets folder)")
         ->check(CLI::ExistingDirectory);
+    app.add_flag("--dump-ui", options.dumpUi, "After the frames, print the visible UI tree to standard output");
     CLI11_PARSE(app, argc, argv);
 
     if (!options.headless) {
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
         const std::int64_t frames = RunFrames(options);
         Debug::LogInfo("Stopping after " + std::to_string(frames) + " frames" +
                        (g_stopSignal.load() ? " (signal)" : Application::quitRequested() ? " (quit)" : ""));
+        if (options.dumpUi) std::fputs(UIKit::DumpVisibleTree().c_str(), stdout);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Fatal: ") + e.what());
         exitCode = 1;
