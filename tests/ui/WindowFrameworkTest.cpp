@@ -1,7 +1,9 @@
 // Window animations on the stepped clock, the mended close and load paths, every refusal of the
 // registry, the banner strip, occlusion notices and the active state.
 #include "core/startup/WinTool.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/Window.h"
 #include "ui/bindings/PreloadBinder.h"
@@ -376,6 +378,34 @@ TEST(UIToolQueueTest, AMissingPackageIsReportedAndNeitherAddedNorKept) {
     EXPECT_FALSE(UITool::IsAdded("Nowhere"));
     EXPECT_FALSE(UITool::HasLoaded("Nowhere"));
     EXPECT_FALSE(errors.lines().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(UIToolPositionTest, WorldPointsMeetTheStageAndAPointBehindTheCameraIsMirroredBack) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->AddComponent<Camera>();
+    camObject->transform()->SetPosition(Vector3(0, 0, -10));
+    const Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    struct Case {
+        const char* what;
+        Vector3 world;
+    };
+    for (const Case& c : {Case{"ahead, up and right", {2, 3, 0}}, Case{"behind", {2, 3, -20}}}) {
+        const Vector3 screen = cam->WorldToScreenPoint(c.world);
+        const float sign = screen.z < 0.f ? -1.f : 1.f;
+        const Vector2 global = UITool::WorldPosToUIGlobalPos(c.world);
+        EXPECT_NEAR(global.x, sign * screen.x, 1e-2f) << c.what;
+        EXPECT_NEAR(global.y, static_cast<float>(Screen::height()) - sign * screen.y, 1e-2f) << c.what;
+    }
+    const Vector3 back = UITool::UIGlobalPosToWorldPos(UITool::WorldPosToUIGlobalPos({2, 3, 0}), 10.f);
+    EXPECT_NEAR(back.x, 2.f, 1e-3f);
+    EXPECT_NEAR(back.y, 3.f, 1e-3f);
+    Engine::Reset();
 }
 
 } // namespace
