@@ -69,3 +69,54 @@ TEST_F(ScrollInertiaTest, AReleaseAtTheCornerDoesNotCoastAndADisposedProxyDoesNo
 }
 
 } // namespace
+
+#include "platform/ui/Clock.h"
+#include "ui/widgets/VListFinger.h"
+
+namespace {
+
+TEST(VListFingerTest, TheThrowIsHalfTheSquareOfTheRoundedRootAgainstTheSpeed) {
+    struct Case {
+        float speed, distance;
+    };
+    for (const Case& c : {Case{2.f, 0.f}, Case{-3.f, 2.f}, Case{9.f, -4.5f}, Case{-9.f, 4.5f}, Case{6.25f, -2.f},
+                          Case{12.25f, -8.f}, Case{0.f, 0.f}})
+        EXPECT_FLOAT_EQ(VListFinger::ThrowDistance(c.speed), c.distance) << c.speed;
+    EXPECT_FLOAT_EQ(VListFinger::CalDurSec(5.f, 100.f), 0.9f);
+}
+
+TEST_F(ScrollInertiaTest, ASwipeThrowsTheListAndANewTouchStopsTheThrowWhereItIs) {
+    auto* list = static_cast<UIKit::GList*>(stage.AddChild(std::make_unique<UIKit::GList>()));
+    list->SetSize(300, 200);
+    list->SetXY(400, 0);
+    list->EnableScrollPane(true)->SetContentSize(300, 4000);
+    list->scrollPane()->SetPosY(500.f);
+    VListFinger finger;
+    finger.InitGesture(list);
+    UIKit::GRoot::inst().TouchBegin({550, 150});
+    Engine::Step(0.1f);
+    UIKit::GRoot::inst().TouchMove({550, 120});
+    const float afterMove = list->scrollPane()->posY();
+    EXPECT_GT(afterMove, 500.f);
+    UIKit::GRoot::inst().TouchEnd({550, 120});
+    ASSERT_TRUE(finger.onInertia()) << "300 px/s: root 17, a throw of 144.5";
+    EXPECT_FALSE(list->scrollPane()->touchEffect);
+    Engine::Step(0.95f);
+    EXPECT_NEAR(list->scrollPane()->posY(), afterMove + 144.5f, 1e-2f);
+    EXPECT_FALSE(finger.onInertia());
+
+    UIKit::GRoot::inst().TouchBegin({550, 150});
+    Engine::Step(0.1f);
+    UIKit::GRoot::inst().TouchMove({550, 120});
+    UIKit::GRoot::inst().TouchEnd({550, 120});
+    ASSERT_TRUE(finger.onInertia());
+    Engine::Step(0.3f);
+    UIKit::GRoot::inst().TouchBegin({550, 150});
+    const float stopped = list->scrollPane()->posY();
+    EXPECT_FALSE(finger.onInertia());
+    Engine::Step(1.f);
+    EXPECT_FLOAT_EQ(list->scrollPane()->posY(), stopped);
+    UIKit::GRoot::inst().TouchEnd({550, 150});
+}
+
+} // namespace

@@ -71,6 +71,7 @@ struct ClockState {
     std::vector<std::shared_ptr<Timer>> timers;
     unsigned nextTimerId = 1;
     float scaledDt = 0.f, unscaledDt = 0.f;
+    double time = 0.0;
 };
 
 ClockState& State() {
@@ -235,6 +236,7 @@ void Stage::Advance(float scaledDt, float unscaledDt) {
     ClockState& s = State();
     s.scaledDt = scaledDt;
     s.unscaledDt = unscaledDt;
+    s.time += unscaledDt;
     const std::vector<std::shared_ptr<Timer>> timers = s.timers;
     for (const auto& t : timers) {
         if (t->removed) continue;
@@ -279,6 +281,8 @@ void Stage::EnsureDriver() {
 }
 
 float Stage::frameDelta(bool ignoreTimeScale) { return ignoreTimeScale ? State().unscaledDt : State().scaledDt; }
+
+double Stage::time() { return State().time; }
 
 int Stage::activeTweens() {
     int n = 0;

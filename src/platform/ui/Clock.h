@@ -94,6 +94,8 @@ public:
     static int activeTweens();
     // This frame's time step of the toolkit's clock (game time, or unscaled time).
     static float frameDelta(bool ignoreTimeScale);
+    // Unscaled seconds the clock has advanced since it started.
+    static double time();
 };
 
 } // namespace UIKit
