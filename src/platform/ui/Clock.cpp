@@ -72,6 +72,7 @@ struct ClockState {
     unsigned nextTimerId = 1;
     float scaledDt = 0.f, unscaledDt = 0.f;
     double time = 0.0;
+    std::vector<std::unique_ptr<GObject>> graveyard;
 };
 
 ClockState& State() {
@@ -234,6 +235,11 @@ bool Timers::Exists(unsigned id) {
 
 void Stage::Advance(float scaledDt, float unscaledDt) {
     ClockState& s = State();
+    {
+        // Objects removed during the last frame; freeing them may remove more.
+        auto dead = std::move(s.graveyard);
+        s.graveyard.clear();
+    }
     s.scaledDt = scaledDt;
     s.unscaledDt = unscaledDt;
     s.time += unscaledDt;
@@ -262,6 +268,10 @@ void Stage::Advance(float scaledDt, float unscaledDt) {
 
 void Stage::Reset() {
     ClockState& s = State();
+    {
+        auto dead = std::move(s.graveyard);
+        s.graveyard.clear();
+    }
     for (auto& t : s.timers) t->removed = true;
     s.timers.clear();
     for (auto& t : s.tweens) {
@@ -281,6 +291,10 @@ void Stage::EnsureDriver() {
 }
 
 float Stage::frameDelta(bool ignoreTimeScale) { return ignoreTimeScale ? State().unscaledDt : State().scaledDt; }
+
+void Stage::DeferDelete(std::unique_ptr<GObject> object) {
+    if (object) State().graveyard.push_back(std::move(object));
+}
 
 double Stage::time() { return State().time; }
 

@@ -12,6 +12,8 @@
 
 namespace UIKit {
 
+class GObject;
+
 enum class EaseType {
     Linear, SineIn, SineOut, SineInOut, QuadIn, QuadOut, QuadInOut, CubicIn, CubicOut, CubicInOut,
     QuartIn, QuartOut, QuartInOut, BackIn, BackOut, BackInOut, ExpoOut, CircOut,
@@ -92,6 +94,9 @@ public:
     // Makes sure the engine frame drives the clock.
     static void EnsureDriver();
     static int activeTweens();
+    // Frees a removed object at the start of the next frame, so an event that removed it while
+    // running on it can finish.
+    static void DeferDelete(std::unique_ptr<GObject> object);
     // This frame's time step of the toolkit's clock (game time, or unscaled time).
     static float frameDelta(bool ignoreTimeScale);
     // Unscaled seconds the clock has advanced since it started.

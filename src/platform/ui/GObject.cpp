@@ -141,6 +141,8 @@ void GObject::FireClick() {
     for (GObject* o = this; o != nullptr && !context.stopped; o = o->parent_) {
         context.current = o;
         o->onClick.Call(&context);
+        // A listener that closed what it sat on ends the walk.
+        if (o->isDisposed()) break;
     }
 }
 
@@ -245,7 +247,9 @@ void GComponent::RemoveChildren(int begin, int end) {
     if (end < 0 || end > numChildren()) end = numChildren();
     for (int i = end - 1; i >= begin; --i) {
         std::unique_ptr<GObject> c = RemoveChild(GetChildAt(i));
-        if (c) c->Dispose();
+        if (!c) continue;
+        c->Dispose();
+        Stage::DeferDelete(std::move(c));
     }
 }
 

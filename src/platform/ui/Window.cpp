@@ -194,6 +194,7 @@ void GRoot::Dispatch(GObject* target, EventListener GObject::*event, const Vecto
         context.current = o;
         context.captured = false;
         (o->*event).Call(&context);
+        if (o->isDisposed()) break;
         if (context.captured && capture != nullptr &&
             std::find(capture->capturers.begin(), capture->capturers.end(), o) == capture->capturers.end())
             capture->capturers.push_back(o);

@@ -100,6 +100,8 @@ void WindowExtend::ReleaseModalLayer() {
     modalLayer->onClick.Clear();
     std::unique_ptr<UIKit::GObject> layer = RemoveChild(modalLayer);
     if (layer) layer->Dispose();
+    // A tap on the layer may be what closes the window: free it once that tap is over.
+    UIKit::Stage::DeferDelete(std::move(layer));
     modalLayer = nullptr;
 }
 
