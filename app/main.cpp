@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lang/Log.h"
+#include "platform/ui/Dump.h"
 
 #include <CLI/CLI.hpp>
 
@@ -54,6 +55,7 @@ struct Options {
     std::string dataDir;
     std::string assetsDir;
     std::int64_t seed = -1; // -1: none given
+    bool dumpUi = false;
 };
 
 // Runs frames until the count, a quit request or a stop signal; returns the frames run.
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed,
                    "Seed of the game's random draws (default: fixed for --fast or --frames runs, else from the device)")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{UINT32_MAX}));
+    app.add_flag("--dump-ui", options.dumpUi, "After the frames, print the visible UI tree to standard output");
     CLI11_PARSE(app, argc, argv);
 
     if (!options.headless) {
@@ -138,6 +141,7 @@ int main(int argc, char** argv) {
         const std::int64_t frames = RunFrames(options);
         Debug::LogInfo("Stopping after " + std::to_string(frames) + " frames" +
                        (g_stopSignal.load() ? " (signal)" : Application::quitRequested() ? " (quit)" : ""));
+        if (options.dumpUi) std::fputs(UIKit::DumpVisibleTree().c_str(), stdout);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Fatal: ") + e.what());
         exitCode = 1;

@@ -9,6 +9,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/lang/Log.h"
 
+#include "platform/ui/TranslationHelper.h"
+
 #include <pugixml.hpp>
 
 LangueModel& LangueModel::inst() {
@@ -47,6 +49,10 @@ void LangueModel::LoadUIText() {
                                                            return;
                                                        }
                                                        UiToolkitBridge::stringsSource = asset->text();
+                                                       std::string error;
+                                                       if (!UIKit::TranslationHelper::LoadFromXML(asset->text(), &error))
+                                                           Debug::LogError("Malformed langue ui text @" + langueCode_ + ": " +
+                                                                           error + "; keeping the strings before it");
                                                    }),
                                                    false);
 }

@@ -6,6 +6,8 @@
 #include "platform/engine/Random.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Window.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/lang/Format.h"
@@ -246,4 +248,13 @@ Tweening::Sequence ExtendFunction::AddTimedCallback(float interval, int repeatCo
                                                     const Object& target) {
     return AddTimedCallback(interval, repeatCount, std::move(callback), static_cast<const void*>(&target))
         .SetTarget(target);
+}
+
+Vector2 ExtendFunction::WorldToUIPosition(const Vector3& worldPostion, const UIKit::GObject* root) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return Vector2(0.f);
+    const Vector3 screen = camera->WorldToScreenPoint(worldPostion);
+    const Vector2 global(screen.x, static_cast<float>(Screen::height()) - screen.y);
+    if (root != nullptr) return root->GlobalToLocal(global);
+    return global / UIKit::GRoot::inst().contentScaleFactor();
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/Math.h"
 #include "platform/lang/TypeName.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/GObject.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +23,11 @@ HATCH_ENUM_NAMES(Axis, X, Y, Z)
 
 class ExtendFunction {
 public:
+    // ---- UI ----
+    // The world position seen by the main camera, in the local coordinates of `root` (the UI
+    // root's coordinates when none).
+    static Vector2 WorldToUIPosition(const Vector3& worldPostion, const UIKit::GObject* root = nullptr);
+
     // ---- time and text ----
     // Unix seconds of the local midnight that begins the day `dayOffset` days after today.
     static std::int64_t GetDayBegin(int dayOffset);

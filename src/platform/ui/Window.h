@@ -22,6 +22,8 @@ public:
     virtual bool loaded() const = 0;
     virtual void Load(std::function<void()> callback) = 0;
     virtual void Cancel() = 0;
+    // The load ended without the source (a missing or damaged package).
+    virtual bool failed() const { return false; }
 };
 
 class Window : public GComponent {
@@ -41,6 +43,7 @@ public:
     void HideImmediately();
     bool isShowing() const { return onStage_; }
     bool isInited() const { return inited_; }
+    bool isTopWindow() const;
     void BringToFront();
     bool bringToFontOnClick = true;
 
@@ -53,6 +56,8 @@ protected:
     virtual void OnHide() {}
     virtual void DoShowAnimation() { OnShown(); }
     virtual void DoHideAnimation() { HideImmediately(); }
+    // A UI source could not be loaded: the window never initialises and leaves the root.
+    virtual void OnSourcesFailed() { HideImmediately(); }
 
 private:
     friend class GRoot;
@@ -69,7 +74,8 @@ private:
 };
 
 // The UI root: the windows on stage, bottom to top. Windows are owned by whoever opened them;
-// the root only lists them.
+// the root only lists them. Its size is in design units: the design resolution's width, and the
+// height that keeps the screen's proportions.
 class GRoot {
 public:
     static GRoot& inst();
@@ -85,18 +91,53 @@ public:
 
     float width() const { return width_; }
     float height() const { return height_; }
-    void SetSize(float width, float height) { width_ = width; height_ = height; }
+    // Screen pixels per root unit.
+    float contentScaleFactor() const { return scale_; }
+    void SetContentScaleFactor(int designWidth, int designHeight);
+    // The screen's size in pixels (the root's follows).
+    void SetScreenSize(int screenWidth, int screenHeight);
+    float designWidth() const { return designWidth_; }
+    float designHeight() const { return designHeight_; }
+    EventListener onSizeChanged;
 
-    // Runs OnUpdate of every window on stage (the front end or a driver calls it each frame).
+    // Objects whose size or centring follows the root (GObject keeps its own flags).
+    void AddRelation(GObject* object);
+    void ForgetRelations(GObject* object);
+
+    // Touches in stage pixels: the topmost touchable object under the point takes the touch;
+    // the begin, move and end events bubble up from it, a captured touch's moves and end reach
+    // the capturer, and an end over the object the touch began on is a click.
+    void TouchBegin(const Vector2& stagePos, int touchId = 0);
+    void TouchMove(const Vector2& stagePos, int touchId = 0);
+    void TouchEnd(const Vector2& stagePos, int touchId = 0);
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    Vector2 touchPosition() const { return touchPosition_; }
+    GObject* HitTest(const Vector2& stagePos) const;
+
+    // Runs OnUpdate of every window on stage (the toolkit's driver calls it each frame).
     void Update();
 
-    // Forgets every window (tests).
+    // Forgets every window, relation and touch (tests).
     void Reset();
 
 private:
+    GRoot();
+    void Resize();
+    struct TouchState {
+        int id = 0;
+        GObject* began = nullptr;
+        std::vector<GObject*> capturers;
+    };
+    TouchState* FindTouch(int id);
+    void Dispatch(GObject* target, EventListener GObject::*event, const Vector2& pos, int id, TouchState* capture);
+
     std::vector<Window*> windows_;
-    float width_ = 1080.f;
-    float height_ = 1920.f;
+    std::vector<GObject*> relations_;
+    std::vector<TouchState> touches_;
+    Vector2 touchPosition_{0.f};
+    float designWidth_ = 1080.f, designHeight_ = 1920.f;
+    float screenWidth_ = 1080.f, screenHeight_ = 1920.f;
+    float width_ = 1080.f, height_ = 1920.f, scale_ = 1.f;
 };
 
 } // namespace UIKit

@@ -2,14 +2,9 @@
 
 namespace UI::Preload {
 
-void UIcomLoadProgress::ConstructFromXML(const Json* description) {
-    GProgressBar::ConstructFromXML(description);
-    txtProgress = BindChild<UIKit::GTextField>(*this, "txtProgress");
-}
-
 void UIBannerPlaceHolder::ConstructFromXML(const Json* description) {
     GComponent::ConstructFromXML(description);
-    gpHolder = BindChild<UIKit::GImage>(*this, "gpHolder");
+    BindFields();
     inst = this;
 }
 
@@ -22,25 +17,8 @@ UIBannerPlaceHolder::~UIBannerPlaceHolder() {
     if (inst == this) inst = nullptr;
 }
 
-void UIFullBannerRootFrame::ConstructFromXML(const Json* description) {
-    GComponent::ConstructFromXML(description);
-    comBannerHolder = BindChild<UIBannerPlaceHolder>(*this, "comBannerHolder");
-}
-
-void UIPreloadFrame::ConstructFromXML(const Json* description) {
-    GComponent::ConstructFromXML(description);
-    gpTop = BindChild<UIKit::GGraph>(*this, "gpTop");
-    gpBottom = BindChild<UIKit::GGraph>(*this, "gpBottom");
-    gpMiddle = BindChild<UIKit::GGraph>(*this, "gpMiddle");
-    lblTitle = BindChild<UIKit::GTextField>(*this, "lblTitle");
-    comLoadProgress = BindChild<UIcomLoadProgress>(*this, "comLoadProgress");
-}
-
 void PreloadBinder::BindAll() {
-    SetExtension<UIFullBannerRootFrame>();
-    SetExtension<UIBannerPlaceHolder>();
-    SetExtension<UIPreloadFrame>();
-    SetExtension<UIcomLoadProgress>();
+    ForEach([]<class T>(std::type_identity<T>) { SetExtension<T>(); });
 }
 
 } // namespace UI::Preload

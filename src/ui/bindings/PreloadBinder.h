@@ -1,61 +1,50 @@
 #pragma once
-// The bindings of the package "Preload" and its binder.
-#include "platform/ui/GObject.h"
+// The bindings of the package "Preload" and its binder: one class per component the code
+// touches, whose fields are the component's named children, controllers and transitions.
 #include "ui/bindings/Binding.h"
-
-#include <memory>
 
 namespace UI::Preload {
 
-class UIcomLoadProgress : public UIKit::GProgressBar {
-public:
-    static constexpr const char* URL = "ui://Preload/comLoadProgress";
-    UIKit::GTextField* txtProgress = nullptr;
-    static std::unique_ptr<UIcomLoadProgress> CreateInstance() {
-        return CreateBinding<UIcomLoadProgress>("Preload", "comLoadProgress");
-    }
-    void ConstructFromXML(const Json* description) override;
-};
-
+#define HATCH_FIELDS_UIBannerPlaceHolder(X) \
+    X(ctrl, UIKit::Controller, ctrlState) \
+    X(child, UIKit::GImage, gpHolder) \
+    X(trans, UIKit::Transition, tlShowUp)
 class UIBannerPlaceHolder : public UIKit::GComponent {
 public:
-    static constexpr const char* URL = "ui://Preload/BannerPlaceHolder";
+    HATCH_BINDING_MEMBERS(UIBannerPlaceHolder, UIKit::GComponent, "Preload", "ui://k2pl9xqec001", "BannerPlaceHolder", HATCH_FIELDS_UIBannerPlaceHolder)
     // The placeholder that exists, or none.
     static inline UIBannerPlaceHolder* inst = nullptr;
-    UIKit::GImage* gpHolder = nullptr;
-    static std::unique_ptr<UIBannerPlaceHolder> CreateInstance() {
-        return CreateBinding<UIBannerPlaceHolder>("Preload", "BannerPlaceHolder");
-    }
     void ConstructFromXML(const Json* description) override;
     void Dispose() override;
     ~UIBannerPlaceHolder() override;
 };
 
-class UIFullBannerRootFrame : public UIKit::GComponent {
-public:
-    static constexpr const char* URL = "ui://Preload/FullBannerRootFrame";
-    UIBannerPlaceHolder* comBannerHolder = nullptr;
-    static std::unique_ptr<UIFullBannerRootFrame> CreateInstance() {
-        return CreateBinding<UIFullBannerRootFrame>("Preload", "FullBannerRootFrame");
-    }
-    void ConstructFromXML(const Json* description) override;
-};
+#define HATCH_FIELDS_UIcomLoadProgress(X) \
+    X(child, UIKit::GTextField, txtProgress)
+HATCH_BINDING(UIcomLoadProgress, UIKit::GProgressBar, "Preload", "ui://k2pl9xqec002", "comLoadProgress", HATCH_FIELDS_UIcomLoadProgress)
 
-class UIPreloadFrame : public UIKit::GComponent {
-public:
-    static constexpr const char* URL = "ui://Preload/PreloadFrame";
-    UIKit::GGraph* gpTop = nullptr;
-    UIKit::GGraph* gpBottom = nullptr;
-    UIKit::GGraph* gpMiddle = nullptr;
-    UIKit::GTextField* lblTitle = nullptr;
-    UIcomLoadProgress* comLoadProgress = nullptr;
-    static std::unique_ptr<UIPreloadFrame> CreateInstance() { return CreateBinding<UIPreloadFrame>("Preload", "PreloadFrame"); }
-    void ConstructFromXML(const Json* description) override;
-};
+#define HATCH_FIELDS_UIFullBannerRootFrame(X) \
+    X(child, UIBannerPlaceHolder, comBannerHolder)
+HATCH_BINDING(UIFullBannerRootFrame, UIKit::GComponent, "Preload", "ui://k2pl9xqec003", "FullBannerRootFrame", HATCH_FIELDS_UIFullBannerRootFrame)
+
+#define HATCH_FIELDS_UIPreloadFrame(X) \
+    X(child, UIKit::GGraph, gpTop) \
+    X(child, UIKit::GGraph, gpBottom) \
+    X(child, UIKit::GGraph, gpMiddle) \
+    X(child, UIKit::GTextField, lblTitle) \
+    X(child, UIcomLoadProgress, comLoadProgress)
+HATCH_BINDING(UIPreloadFrame, UIKit::GComponent, "Preload", "ui://k2pl9xqec004", "PreloadFrame", HATCH_FIELDS_UIPreloadFrame)
 
 class PreloadBinder {
 public:
     static void BindAll();
+    // Calls f(std::type_identity<T>{}) for every binding class of the package.
+    template <class F> static void ForEach(F&& f) {
+        f(std::type_identity<UIBannerPlaceHolder>{});
+        f(std::type_identity<UIcomLoadProgress>{});
+        f(std::type_identity<UIFullBannerRootFrame>{});
+        f(std::type_identity<UIPreloadFrame>{});
+    }
 };
 
 } // namespace UI::Preload

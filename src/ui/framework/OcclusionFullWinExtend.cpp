@@ -1,5 +1,6 @@
 #include "ui/framework/OcclusionFullWinExtend.h"
 
+#include "platform/lang/Log.h"
 #include "platform/ui/Window.h"
 
 #include <vector>
@@ -9,35 +10,71 @@ OcclusionFullWinExtend::OcclusionFullWinExtend() {
     modalAlpha = 0.f;
 }
 
-namespace {
-void Recompute(std::string& state) {
-    state.clear();
-    for (UIKit::Window* w : UIKit::GRoot::inst().windows()) {
-        auto* ext = dynamic_cast<WindowExtend*>(w);
-        if (ext == nullptr || ext->windowInfo == nullptr) continue;
-        if (!state.empty()) state += ",";
-        state += EnumToString(ext->windowInfo->windowId);
-    }
-}
-} // namespace
-
-void UIStacker::OnWindowOpen() {
-    Recompute(_activeState);
-    OcclusionFullWinUpdate(false);
+void OcclusionFullWinExtend::OnInit() {
+    WindowExtend::OnInit();
+    ValidateSize();
 }
 
-void UIStacker::OnWindowClose() {
-    Recompute(_activeState);
-    OcclusionFullWinUpdate(false);
+void OcclusionFullWinExtend::ValidateSize() {
+    if (_ignoreAdapt) return;
+    const UIKit::GRoot& root = UIKit::GRoot::inst();
+    const float h = root.height() - FixBottomHeight;
+    SetSize(root.width(), h);
+    if (contentPane() != nullptr) contentPane()->SetSize(root.width(), h);
 }
 
-void UIStacker::OcclusionFullWinUpdate(bool) {
+void OcclusionFullWinExtend::Close() {
+    _isClosing = true;
+    UIStacker::OcclusionFullWinUpdate(false);
+    WindowExtend::Close(false);
+}
+
+void UIStacker::OcclusionFullWinUpdate(bool hiddenAll) {
     const std::vector<UIKit::Window*> windows = UIKit::GRoot::inst().windows();
-    bool covered = false;
+    bool shown = false;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        auto* full = dynamic_cast<OcclusionFullWinExtend*>(*it);
+        auto* full = dynamic_cast<IOcclusionFullWin*>(*it);
         if (full == nullptr) continue;
-        full->OnUpdateOcclus(!covered);
-        covered = true;
+        if (hiddenAll) {
+            full->OnOcclusUpdate(false);
+            continue;
+        }
+        if (full->IsOnClosing()) continue;
+        full->OnOcclusUpdate(!shown);
+        shown = true;
     }
+}
+
+void UIStacker::AdaptWinValidateSize() {
+    const std::vector<UIKit::Window*> windows = UIKit::GRoot::inst().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (auto* adapt = dynamic_cast<IAdaptFullWin*>(*it)) adapt->ValidateSize();
+}
+
+UIKit::Window* UIStacker::RootTopVisibleWin() {
+    const std::vector<UIKit::Window*>& windows = UIKit::GRoot::inst().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it)->visible) return *it;
+    return nullptr;
+}
+
+void UIStacker::UpdateActiveState() {
+    UIKit::Window* top = RootTopVisibleWin();
+    auto* ext = dynamic_cast<WindowExtend*>(top);
+    const std::string state = ext != nullptr ? "WIN_" + EnumToString(ext->windowId()) : "STATE_" + _curState;
+    if (state == _curActiveState) return;
+    _curActiveState = state;
+    OnActiveChange.SafeInvoke(state);
+}
+
+void UIStacker::UpdateUIState(const std::string& state) {
+    _curState = state;
+    Debug::Log("_curState: " + state);
+    UpdateActiveState();
+}
+
+void UIStacker::ResetForTests() {
+    _curState = "NONE";
+    _curActiveState.clear();
+    OnActiveChange = {};
 }

@@ -1,40 +1,68 @@
 #pragma once
-// The base of the full-screen windows: fitted to the whole root (less the banner strip at the
-// bottom unless _ignoreAdapt), told by the UI state tracker whether a full-screen window above
-// hides it.
+// The base of the full-screen windows: sized to the root less the banner strip at the bottom
+// (unless _ignoreAdapt), re-sized when the strip changes, and told by the UI state tracker
+// whether it is the topmost full-screen window. The tracker also keeps a one-line description
+// of what the player looks at.
 #include "ui/framework/WindowExtend.h"
 
-class OcclusionFullWinExtend : public WindowExtend {
+#include <string>
+
+class IOcclusionFullWin {
+public:
+    virtual ~IOcclusionFullWin() = default;
+    virtual void OnOcclusUpdate(bool show) = 0;
+    virtual bool IsOnClosing() = 0;
+};
+
+class IAdaptFullWin {
+public:
+    virtual ~IAdaptFullWin() = default;
+    virtual void ValidateSize() = 0;
+};
+
+class OcclusionFullWinExtend : public WindowExtend, public IOcclusionFullWin, public IAdaptFullWin {
 public:
     // The banner strip left free at the bottom of full-screen windows (UI units).
     static inline float FixBottomHeight = 0.f;
 
     OcclusionFullWinExtend();
 
-    bool occluded() const { return _occluded; }
-    // Whether this window should draw: false while a full-screen window above covers it.
-    virtual void OnUpdateOcclus(bool show) { _occluded = !show; }
+    void Close() override;
+    void OnOcclusUpdate(bool show) override { OnUpdateOcclus(show); }
+    bool IsOnClosing() override { return _isClosing; }
+    void ValidateSize() override;
 
 protected:
-    bool _ignoreAdapt = false;
+    void OnInit() override;
+    virtual void OnUpdateOcclus(bool show) { (void)show; }
 
-private:
-    bool _occluded = false;
+    bool _isClosing = false;
+    // Every full-screen window of the game keeps above the banner strip; the loading window sets
+    // this to cover it as well.
+    bool _ignoreAdapt = false;
 };
 
-// Follows every window open and close and tells the full-screen windows which of them shows.
 class UIStacker {
 public:
     UIStacker() = delete;
-    static void OnWindowOpen();
-    static void OnWindowClose();
-    // The topmost full-screen window on the root is told to show, those below it to hide
-    // (`includeHidden` counts windows that are off the stage as well; none are here).
-    static void OcclusionFullWinUpdate(bool includeHidden);
-    static void AdaptWinValidateSize() {}
-    // The names of the windows on the root, bottom to top, joined by ",".
-    static const std::string& activeState() { return _activeState; }
+    // Told each new active-state text.
+    static inline Action<const std::string&> OnActiveChange;
+
+    // Walks the root's windows from the top: with hiddenAll every full-screen window is told
+    // false; otherwise the topmost one that is not closing is told true and the rest false.
+    static void OcclusionFullWinUpdate(bool hiddenAll);
+    static void AdaptWinValidateSize();
+    static void OnWindowOpen() { UpdateActiveState(); }
+    static void OnWindowClose() { UpdateActiveState(); }
+    // "WIN_" and the top window's identifier, or "STATE_" and the current state.
+    static void UpdateActiveState();
+    static void UpdateUIState(const std::string& state);
+    static const std::string& CurStateName() { return _curState; }
+    static const std::string& activeState() { return _curActiveState; }
+    static UIKit::Window* RootTopVisibleWin();
+    static void ResetForTests();
 
 private:
-    static inline std::string _activeState;
+    static inline std::string _curState = "NONE";
+    static inline std::string _curActiveState;
 };

@@ -1,6 +1,9 @@
 #include "ui/framework/UITool.h"
 
 #include "library/VorStringExtend.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
+#include "platform/lang/Log.h"
 #include "platform/ui/UIPackage.h"
 
 #include <algorithm>
@@ -23,7 +26,7 @@ void UITool::LoadUIPackage(const std::string& packageName, bool needDisposeWhenR
 }
 
 void UITool::LoadUIPackage(const std::string& packageName, const Action<>& onComplete, bool needDisposeWhenRestart,
-                           const std::string& dirOffset) {
+                           const std::string& dirOffset, const Action<>& onFailed) {
     if (!needDisposeWhenRestart && !Contains(_lstPackPersistence, packageName)) _lstPackPersistence.push_back(packageName);
     if (Contains(_lstPackAdded, packageName)) {
         onComplete.SafeInvoke();
@@ -31,28 +34,46 @@ void UITool::LoadUIPackage(const std::string& packageName, const Action<>& onCom
     }
     if (auto it = _dicLoadingCallBack.find(packageName); it != _dicLoadingCallBack.end()) {
         auto& waiting = it->second;
-        if (std::find(waiting.begin(), waiting.end(), onComplete) == waiting.end()) waiting.push_back(onComplete);
+        if (std::find(waiting.begin(), waiting.end(), onComplete) == waiting.end()) {
+            waiting.push_back(onComplete);
+            _dicFailedCallBack[packageName].push_back(onFailed);
+        }
         return;
     }
     _dicLoadingCallBack[packageName] = {onComplete};
+    _dicFailedCallBack[packageName] = {onFailed};
     if (_calleeUseBandleMode && _calleeUseBandleMode(packageName)) {
-        _calleeLoadBandle.SafeInvoke(packageName, OnBandleLoaded([](AssetBundle*, const std::string& name) {
-                                         OnPackAdded(name);
+        _calleeLoadBandle.SafeInvoke(packageName, OnBandleLoaded([packageName](AssetBundle*, const std::string&) {
+                                         // Callbacks wait under the requested name.
+                                         OnPackAdded(packageName);
                                      }));
         return;
     }
-    // A package missing from the resources is the toolkit's failure (logged there); the name
-    // still counts as added, so nobody waits for ever.
-    UIKit::UIPackage::AddPackage(UI_DIR + dirOffset + packageName);
+    if (UIKit::UIPackage::AddPackage(UI_DIR + dirOffset + packageName) == nullptr) {
+        OnPackFailed(packageName);
+        return;
+    }
     OnPackAdded(packageName);
 }
 
 void UITool::OnPackAdded(const std::string& name) {
     if (!Contains(_lstPackAdded, name)) _lstPackAdded.push_back(name);
+    _dicFailedCallBack.erase(name);
     auto it = _dicLoadingCallBack.find(name);
     if (it == _dicLoadingCallBack.end()) return;
     const std::vector<Action<>> waiting = std::move(it->second);
     _dicLoadingCallBack.erase(it);
+    for (const Action<>& callback : waiting) callback.SafeInvoke();
+}
+
+void UITool::OnPackFailed(const std::string& name) {
+    Debug::LogError("UI package " + name + " failed to load; its windows do not open");
+    std::erase(_lstPackPersistence, name);
+    _dicLoadingCallBack.erase(name);
+    auto it = _dicFailedCallBack.find(name);
+    if (it == _dicFailedCallBack.end()) return;
+    const std::vector<Action<>> waiting = std::move(it->second);
+    _dicFailedCallBack.erase(it);
     for (const Action<>& callback : waiting) callback.SafeInvoke();
 }
 
@@ -79,6 +100,7 @@ void UITool::ResetForTests() {
     _lstPackAdded.clear();
     _lstPackPersistence.clear();
     _dicLoadingCallBack.clear();
+    _dicFailedCallBack.clear();
     _calleeUseBandleMode = {};
     _calleeLoadBandle = {};
     UIKit::UIPackage::RemoveAllPackages();
@@ -97,4 +119,31 @@ void UIABandleProxy::AddFoceSyncPack(const std::string& packName) {
 std::string UIABandleProxy::AbName2PackName(const std::string& abName) const {
     if (auto it = _dictAbName2PackName.find(abName); it != _dictAbName2PackName.end()) return it->second;
     return VorLabs::VorStringExtend::ToUpper1st(abName);
+}
+
+Vector2 UITool::WorldPosToUIGlobalPos(const Vector3& worldPos) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return Vector2(0.f);
+    Vector3 screen = camera->WorldToScreenPoint(worldPos);
+    // Behind the camera the projection mirrors; flip it back.
+    if (screen.z < 0.f) {
+        screen.x = -screen.x;
+        screen.y = -screen.y;
+    }
+    return Vector2(screen.x, static_cast<float>(Screen::height()) - screen.y);
+}
+
+Vector2 UITool::WorldPosToUILocalPos(const UIKit::GObject& component, const Vector3& worldPos) {
+    return component.GlobalToLocal(WorldPosToUIGlobalPos(worldPos));
+}
+
+Vector3 UITool::UIGlobalPosToWorldPos(const Vector2& uiGlobalPos, float cameraForwardZ) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return Vector3(0.f);
+    return camera->ScreenToWorldPoint(
+        Vector3(uiGlobalPos.x, static_cast<float>(Screen::height()) - uiGlobalPos.y, cameraForwardZ));
+}
+
+Vector3 UITool::UILocalPosToWorldPos(const UIKit::GObject& component, const Vector2& localPos, float cameraForwardZ) {
+    return UIGlobalPosToWorldPos(component.LocalToGlobal(localPos), cameraForwardZ);
 }

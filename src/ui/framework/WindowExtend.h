@@ -1,10 +1,12 @@
 #pragma once
 // The base of every window of the game: a unique id and the registry record of its own class,
 // the loading of its UI package before the first show, its content made from the record's
-// binding class, open and close events the registry listens to, and two static hooks through
-// which the UI state tracker hears every open and close.
+// binding class, a fit to the root, an optional dimming layer, a close button, optional show and
+// hide animations on the toolkit's clock, open and close events the registry listens to, and two
+// static hooks through which the UI state tracker hears every open and close.
 #include "core/startup/WindowId.h"
 #include "platform/lang/Delegate.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Window.h"
 #include "ui/framework/WindowInfo.h"
 
@@ -36,7 +38,9 @@ public:
     bool closeWhenClickModal = false;
     FitScreen fitType = FitScreen::Center;
     FadeInType fadeInType = FadeInType::None;
+    UIKit::EaseType fadeInEase = UIKit::EaseType::BackOut;
     FadeOutType fadeOutType = FadeOutType::None;
+    UIKit::EaseType fadeOutEase = UIKit::EaseType::BackIn;
     bool ignoreEngineTimeScale = false;
     bool playAudio = false;
     bool onlyHideWhenClose = false;
@@ -45,9 +49,10 @@ public:
     const WindowInfo* windowInfo = nullptr;
     Action<> onOpened;
     Action<> onClosed;
+    UIKit::GGraph* modalLayer = nullptr;
 
     WindowExtend();
-    ~WindowExtend() override = default;
+    ~WindowExtend() override;
 
     WindowId windowId() const;
     virtual void Close();
@@ -57,6 +62,11 @@ public:
     // Looks up the record of the window's class and adds its package as the window's UI source;
     // the registry calls it right after making the window.
     void BindInfo(std::type_index ownType);
+
+    // The standard pop: scale and fade, 0.46 s in and 0.36 s out for every window from then on.
+    void UseStandScaleFadeAnm();
+    void StandScaleFadeIn();
+    void StandScaleFadeOut();
 
     // True while the window runs its own hide (the registry keeps it alive until it has returned).
     bool isHiding() const { return _inHide; }
@@ -70,8 +80,23 @@ protected:
     void OnHide() override;
     void DoShowAnimation() override;
     void DoHideAnimation() override;
-    virtual void OnCloseBtnClick();
+    void OnSourcesFailed() override;
+    virtual void OnModalLayerClick(UIKit::EventContext* context);
+    virtual void OnStandFadeOut(const std::any& param) { (void)param; }
+    virtual void OnCloseBtnClick(UIKit::EventContext* context);
 
 private:
+    void MakeModalLayer();
+    void ReleaseModalLayer();
+    void PlaceModalLayer(UIKit::EventContext* context);
+    void OnFadeInComplete();
+    void OnFadeOutComplete();
+
+    unsigned _fadeInTimer = 0;
+    unsigned _fadeOutTimer = 0;
+    unsigned _standFadeOutTimer = 0;
     bool _inHide = false;
+    UIKit::EventCallback _modalClick;
+    UIKit::EventCallback _modalResize;
+    UIKit::EventCallback _closeClick;
 };

@@ -149,6 +149,15 @@ void WindowManager::Close(const std::string& uuid, bool onlyHideWhenClose) {
             return;
         }
     }
+    if (!window->isShowing() && !window->isHiding()) {
+        // Only hidden: nothing is left to play, so the close ends here.
+        if (onlyHideWhenClose) return;
+        if (!multiOpen) RemoveFrom(_lstOpenedWindow, windowId);
+        window->onClosed = {};
+        std::shared_ptr<WindowExtend> keep = Forget(uuid);
+        if (keep) keep->Dispose();
+        return;
+    }
     const std::string id = uuid;
     window->onClosed += Action<>([window, windowId, multiOpen, id] {
         window->onClosed = {};
@@ -163,12 +172,23 @@ void WindowManager::Close(const std::string& uuid, bool onlyHideWhenClose) {
     window->Hide();
 }
 
-void WindowManager::Forget(const std::string& uuid) {
+std::shared_ptr<WindowExtend> WindowManager::Forget(const std::string& uuid) {
     auto it = std::find_if(_dicInstancedWindow.begin(), _dicInstancedWindow.end(),
                            [&](const auto& entry) { return entry.first == uuid; });
-    if (it == _dicInstancedWindow.end()) return;
+    if (it == _dicInstancedWindow.end()) return nullptr;
+    std::shared_ptr<WindowExtend> window = it->second;
     _released.push_back(std::move(it->second));
     _dicInstancedWindow.erase(it);
+    return window;
+}
+
+void WindowManager::OnWindowFailed(const std::string& uuid) {
+    std::shared_ptr<WindowExtend> window = Forget(uuid);
+    if (!window) return;
+    if (window->windowInfo != nullptr && !window->windowInfo->multiOpen) RemoveFrom(_lstOpeningWindow, window->windowId());
+    window->onOpened = {};
+    window->onClosed = {};
+    UIKit::GRoot::inst().HideWindowImmediately(window.get(), true);
 }
 
 std::vector<WindowId> WindowManager::RegisteredIds() { return _dicWindowInfoOrder; }

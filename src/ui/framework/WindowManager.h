@@ -48,6 +48,9 @@ public:
     static void Close(const std::string& uuid, bool onlyHideWhenClose);
     static void Close(WindowId windowId, bool onlyHideWhenClose);
 
+    // A window whose UI package could not be loaded: its open ends and it is disposed unseen.
+    static void OnWindowFailed(const std::string& uuid);
+
     static std::vector<WindowId> RegisteredIds();
     // Forgets registrations and windows (tests).
     static void ResetForTests();
@@ -55,7 +58,7 @@ public:
 private:
     static bool Contains(const std::vector<WindowId>& list, WindowId id);
     static void RemoveFrom(std::vector<WindowId>& list, WindowId id);
-    static void Forget(const std::string& uuid);
+    static std::shared_ptr<WindowExtend> Forget(const std::string& uuid);
 
     static inline std::map<WindowId, WindowInfo> _dicWindowInfo;
     static inline std::vector<WindowId> _dicWindowInfoOrder;

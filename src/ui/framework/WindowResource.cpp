@@ -6,9 +6,13 @@
 
 void WindowResource::Load(std::function<void()> callback) {
     auto done = std::make_shared<std::function<void()>>(std::move(callback));
+    failed_ = false;
     UITool::LoadUIPackage(fileName_, Action<>([this, done] {
                               loaded_ = true;
                               if (*done) (*done)();
                           }),
-                          true, "");
+                          true, "", Action<>([this, done] {
+                              failed_ = true;
+                              if (*done) (*done)();
+                          }));
 }

@@ -11,6 +11,7 @@
 #include "core/text/LangueTool.h"
 #include "platform/engine/Resources.h"
 #include "platform/lang/Format.h"
+#include "platform/ui/TranslationHelper.h"
 #include "platform/ui/UIConfig.h"
 
 #include <pugixml.hpp>
@@ -221,6 +222,34 @@ TEST_F(LangueTest, MalformedFilesKeepWhatCouldBeReadAndFallBackToEnglish) {
         model().Init();
         for (const auto& [key, text] : row.expect) EXPECT_EQ(GameText::_(key), text) << key;
         EXPECT_TRUE(LoggedContaining(row.level, row.logged));
+    }
+}
+
+TEST_F(LangueTest, TheUiTextIsReadAsTheToolkitsStringsAndADamagedOneIsReported) {
+    struct Row {
+        const char* what;
+        const char* xml;
+        std::vector<std::pair<std::string, std::string>> strings;
+        bool reported;
+    };
+    const Row rows[] = {
+        {"whole", R"(<resources><string name="Music">Música</string><string name="Sound">Som</string></resources>)",
+         {{"Music", "Música"}, {"Sound", "Som"}}, false},
+        {"cut off", R"(<resources><string name="Music">Música</string><string name="Sound">So)", {{"Music", "Música"}}, true},
+        {"not XML", "nothing here", {}, true},
+    };
+    DeviceInfo::SetSystemLanguage(SystemLanguage::English);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        logged.clear();
+        WriteCodeText(R"(<l><t original="MAX">Top</t></l>)");
+        WriteAsset("Langue/en_US_ui.xml", row.xml);
+        Resources::UnloadUnusedAssets();
+        model().Init();
+        EXPECT_EQ(UIKit::TranslationHelper::count(), static_cast<int>(row.strings.size()));
+        for (const auto& [name, text] : row.strings) EXPECT_EQ(UIKit::TranslationHelper::Get(name), text) << name;
+        EXPECT_EQ(LoggedContaining(LogLevel::Error, "Malformed langue ui text @en_US"), row.reported);
+        EXPECT_EQ(GameText::TIPS_MAX(), "Top") << "the code text is read all the same";
     }
 }
 

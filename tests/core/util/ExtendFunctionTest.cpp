@@ -4,9 +4,11 @@
 #include "core/util/Vector3Extension.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
 #include "platform/lang/DateTime.h"
 #include "platform/lang/Log.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -252,3 +254,27 @@ TEST(ExtendFunction, TimedCallbackRepeatsAndStopsWithItsTarget) {
     for (int i = 0; i < 4; ++i) Engine::Step(0.25f);
     EXPECT_EQ(calls, 2);
 }
+
+namespace {
+
+TEST(ExtendFunctionUi, AWorldPointLandsInTheUiSpaceOfTheRootOrOfAnObject) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->AddComponent<Camera>();
+    camObject->transform()->SetPosition(Vector3(0, 0, -10));
+    Screen::SetResolution(540, 960);
+    UIKit::GRoot::inst().SetScreenSize(540, 960); // half the design: one root unit is half a pixel
+    const Vector2 centre = ExtendFunction::WorldToUIPosition(Vector3(0, 0, 0));
+    EXPECT_NEAR(centre.x, 540.f, 1e-3f);
+    EXPECT_NEAR(centre.y, 960.f, 1e-3f);
+    UIKit::GObject panel;
+    panel.SetXY(40, 60);
+    const Vector2 local = ExtendFunction::WorldToUIPosition(Vector3(0, 0, 0), &panel);
+    EXPECT_NEAR(local.x, 500.f, 1e-3f);
+    EXPECT_NEAR(local.y, 900.f, 1e-3f);
+    Screen::SetResolution(1080, 1920);
+    UIKit::GRoot::inst().SetScreenSize(1080, 1920);
+    Engine::Reset();
+}
+
+} // namespace

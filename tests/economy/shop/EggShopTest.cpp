@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <deque>
 #include <filesystem>
 #include <vector>
@@ -489,6 +491,9 @@ TEST_F(EggShopTest, TheUpgradeStandAppearsWithItsFeature) {
 
 TEST_F(EggShopTest, TheUpgradeWindowIsFedFromTheStand) {
     WinTool::RegisterWindows();
+    // The window is drawn from the shipped Game package.
+    std::filesystem::create_directories(assets_ / "UI");
+    std::filesystem::copy_file(std::filesystem::path(HATCH_ASSETS_DIR) / "UI" / "Game.json", assets_ / "UI" / "Game.json");
     EggShop* shop = MakeShop();
     Rich();
     shop->OnFirstStopUpgradeTrigger();

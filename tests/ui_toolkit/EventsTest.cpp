@@ -1,0 +1,147 @@
+// Listeners, touches with capture, clicks, and text input.
+#include "ToolkitTestSupport.h"
+
+#include "platform/ui/List.h"
+#include "platform/ui/UIConfig.h"
+
+#include <string>
+#include <vector>
+
+using namespace UIKit;
+
+namespace {
+
+class StageWindow : public Window {};
+
+TEST_F(ToolkitTest, ClickListenersAreAddedRemovedAndCleared) {
+    GButton button;
+    std::vector<std::string> heard;
+    const EventCallback a([&](EventContext*) { heard.push_back("a"); });
+    const EventCallback b([&](EventContext*) { heard.push_back("b"); });
+    button.onClick.Add(a);
+    button.onClick.Add(b);
+    button.FireClick();
+    button.onClick.Remove(a);
+    button.FireClick();
+    button.onClick.Clear();
+    button.FireClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "b"}));
+}
+
+TEST_F(ToolkitTest, TouchesGoToTheTopmostTouchableObjectAndBubble) {
+    StageWindow window;
+    window.SetSize(1080, 1920);
+    auto* under = static_cast<GButton*>(window.AddChild(std::make_unique<GButton>()));
+    under->SetSize(400, 400);
+    auto* over = static_cast<GButton*>(window.AddChild(std::make_unique<GButton>()));
+    over->SetSize(200, 200);
+    window.Show();
+    std::vector<std::string> heard;
+    under->onClick.Add(EventCallback([&](EventContext*) { heard.push_back("under"); }));
+    over->onClick.Add(EventCallback([&](EventContext*) { heard.push_back("over"); }));
+    window.onClick.Add(EventCallback([&](EventContext*) { heard.push_back("window"); }));
+
+    struct Case {
+        const char* what;
+        Vector2 begin, end;
+        bool overTouchable;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"tap on the upper button", {50, 50}, {60, 60}, true, {"over", "window"}},
+        {"tap beside it", {300, 300}, {300, 300}, true, {"under", "window"}},
+        {"untouchable objects let the tap through", {50, 50}, {50, 50}, false, {"under", "window"}},
+        {"released over another object", {50, 50}, {300, 300}, true, {}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        over->touchable = c.overTouchable;
+        GRoot::inst().TouchBegin(c.begin);
+        GRoot::inst().TouchEnd(c.end);
+        EXPECT_EQ(heard, c.expected) << c.what;
+    }
+    window.HideImmediately();
+}
+
+TEST_F(ToolkitTest, ACapturedTouchKeepsReportingOutsideTheObject) {
+    StageWindow window;
+    window.SetSize(1080, 1920);
+    auto* pad = window.AddChild(std::make_unique<GObject>());
+    pad->SetSize(100, 100);
+    window.Show();
+    std::vector<Vector2> moves;
+    int ends = 0;
+    pad->onTouchBegin.Add(EventCallback([](EventContext* c) { c->CaptureTouch(); }));
+    pad->onTouchMove.Add(EventCallback([&](EventContext* c) { moves.push_back(c->inputPosition); }));
+    pad->onTouchEnd.Add(EventCallback([&](EventContext*) { ++ends; }));
+    GRoot::inst().TouchBegin({10, 10});
+    EXPECT_EQ(GRoot::inst().touchCount(), 1);
+    GRoot::inst().TouchMove({500, 500});
+    GRoot::inst().TouchEnd({600, 600});
+    EXPECT_EQ(moves, std::vector<Vector2>{Vector2(500, 500)});
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(GRoot::inst().touchCount(), 0);
+    window.HideImmediately();
+}
+
+TEST_F(ToolkitTest, DraggingAListScrollsItAndIsNoTapOnItsItem) {
+    AddPackage("P", R"({"name": "P", "id": "p1", "components": {
+        "item": {"id": "i1", "base": "button", "size": [300, 100]},
+        "frame": {"id": "f1", "size": [300, 200], "children": [
+            {"name": "lst", "type": "list", "size": [300, 200], "defaultItem": "item", "items": 5}]}}})");
+    auto frame = UIPackage::CreateObject("P", "frame");
+    auto* list = frame->GetChild<GList>("lst");
+    ASSERT_NE(list, nullptr);
+    StageWindow window;
+    window.SetSize(1080, 1920);
+    window.AddChild(std::move(frame));
+    window.Show();
+    int clicks = 0;
+    list->onClickItem.Add(EventCallback([&](EventContext*) { ++clicks; }));
+    ScrollPane* pane = list->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    GRoot::inst().TouchBegin({150, 150});
+    GRoot::inst().TouchMove({150, 90});
+    EXPECT_TRUE(pane->isDragged());
+    GRoot::inst().TouchEnd({150, 90});
+    EXPECT_FALSE(pane->isDragged());
+    EXPECT_FLOAT_EQ(pane->posY(), 60.f);
+    EXPECT_EQ(clicks, 0);
+    GRoot::inst().TouchBegin({150, 50});
+    GRoot::inst().TouchEnd({150, 50});
+    EXPECT_EQ(clicks, 1);
+    window.HideImmediately();
+}
+
+TEST_F(ToolkitTest, TypingRaisesChangedAndTemplatesShowTheirVariablesOnceFlushed) {
+    GTextInput input;
+    input.maxLength = 4;
+    std::vector<std::string> seen;
+    input.onChanged.Add(EventCallback([&](EventContext* c) { seen.push_back(c->sender->text()); }));
+    input.Type("123456");
+    EXPECT_EQ(seen, std::vector<std::string>{"1234"});
+
+    GTextField level;
+    level.templateVars = true;
+    level.SetText("Lv.{level=1} of {max=9}");
+    EXPECT_EQ(level.text(), "Lv.1 of 9");
+    level.SetVar("level", "7");
+    EXPECT_EQ(level.text(), "Lv.1 of 9") << "nothing shows before the flush";
+    level.FlushVars();
+    EXPECT_EQ(level.text(), "Lv.7 of 9");
+    EXPECT_EQ(level.rawText(), "Lv.{level=1} of {max=9}");
+}
+
+TEST_F(ToolkitTest, SizeChangesAreAnnouncedOnlyWhenTheSizeDiffers) {
+    GGraph graph;
+    int changes = 0;
+    graph.onSizeChanged.Add(EventCallback([&](EventContext*) { ++changes; }));
+    graph.DrawRect(100, 50, 0, Color(0.f), Color(0, 0, 0, 0.4f));
+    graph.SetSize(100, 50);
+    graph.SetSize(100, 60);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FLOAT_EQ(graph.color.a, 0.4f);
+    EXPECT_TRUE(graph.isRect);
+}
+
+} // namespace
