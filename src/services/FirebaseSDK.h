@@ -1,23 +1,49 @@
 #pragma once
-// The analytics service's adapter: events sent before it is ready wait in its cache and go out
-// once it is; every event reaches the analytics back end.
+// The Firebase adapter: analytics (every analytics event of the game ends here) and crash
+// reporting. Events sent before analytics is ready wait in a cache and go out once it is, one per
+// main-thread pump, in the order they were sent; once the dependency check has failed (there is
+// no retry within a launch) the cache is let go and later events are dropped.
 #include "library/SingletonBase.h"
 #include "platform/services/AnalyticsSink.h"
+#include "platform/services/FirebaseService.h"
 
+#include <deque>
+#include <functional>
 #include <string>
-#include <vector>
 
 class FirebaseSDK : public VorLabs::SingletonBase<FirebaseSDK> {
 public:
-    // Starts the service; announces TET_FIREBASE_INIT_COMPLETE when it is up.
+    static inline std::function<int()> fetchGameLv;
+
+    // Asks for the dependency check; announces TET_FIREBASE_INIT_COMPLETE or
+    // TET_FIREBASE_INIT_FAILURE, then TET_FIREBASE_LOGIN_UPDATE. Main thread, once.
     void Init();
-    void SendEvent(const std::string& eventName, const AnalyticsParams& params);
+    void SendAnalyticsEvent(const std::string& eventName, const AnalyticsParams& params);
+    void SendAnalyticsEventDirect(const std::string& eventName, const AnalyticsParams& params);
+    void SendEvent(const std::string& eventName, const AnalyticsParams& params) { SendAnalyticsEvent(eventName, params); }
+    void SetUserProperty(const std::string& name, const std::string& property);
+    // Answered by TET_FIREBASE_GET_INSTANCE_ID with the id.
+    void GetFirebaseInstanceId();
+    bool IsFirebaseAvailable() const { return _firebaseInitComplete; }
     bool firebaseInitComplete() const { return _firebaseInitComplete; }
+    std::size_t cachedEventCount() const { return _eventCache.size(); }
+
+    void OnActive() {}
+    void SubscribeMessage(const std::string&) {}
+    void UnsubscribeMessage(const std::string&) {}
+    void InitFirebaseMessage() {}
+    void InitDynamicLinks() {}
 
 private:
     friend class VorLabs::SingletonBase<FirebaseSDK>;
     FirebaseSDK() = default;
 
+    void OnDependencies(bool completed, FirebaseService::DependencyStatus status);
+    void DrainOne();
+
+    bool _initStarted = false;
     bool _firebaseInitComplete = false;
-    std::vector<AnalyticsEvent> _eventCache;
+    bool _failed = false;
+    bool _dropLogged = false;
+    std::deque<AnalyticsEvent> _eventCache;
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 
 #include <any>
+#include <map>
 #include <string>
 
 class InternalSdkManager : public VorLabs::SingletonBase<InternalSdkManager> {
@@ -20,10 +21,15 @@ public:
     void InitThirdSdk();
     void InitSdk() { InitThirdSdk(); }
     void OnActive() {}
+    // The tracking-permission step; the start-up sequence does not take it.
+    void RequestIDFAPermission(GameObject* rootObj);
 
     bool isUmpInit() const { return _isUmpInit; }
     bool isFirebaseInit() const { return _isFirebaseInit; }
     GameObject* rootObj() const { return _rootObj.get(); }
+    const std::string& utmCampaign() const { return _utmCampaign; }
+    const std::string& utmSource() const { return _utmSource; }
+    const std::string& utmContent() const { return _utmContent; }
 
 private:
     friend class VorLabs::SingletonBase<InternalSdkManager>;
@@ -32,10 +38,18 @@ private:
     void OnUmpFinished();
     void MarkUmpDone();
     void OnFirebaseInit(const std::any&);
+    void OnFbDeepLink(const std::any&) {}
+    void OnInstallReferrer(const std::any& arg);
+    void HandleReferrer(const std::map<std::string, std::string>& fields);
+    void OnIdfaPermission(const std::any&);
     void CheckReady();
 
     Ref<GameObject> _rootObj;
     bool _isUmpInit = false;
     bool _isFirebaseInit = false;
     bool _readySent = false;
+    int _logHook = -1;
+    std::string _utmCampaign;
+    std::string _utmSource;
+    std::string _utmContent;
 };

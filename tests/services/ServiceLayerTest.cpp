@@ -11,6 +11,7 @@
 #include "platform/lang/Log.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/ConsentService.h"
+#include "platform/services/FirebaseService.h"
 #include "services/ThirdEvent.h"
 #include "services/ThirdInit.h"
 #include "services/ThirdSDK.h"
@@ -97,6 +98,7 @@ protected:
         CodePipeline::Init(CodePipeline::CurrentManagedThreadId());
         // These cases check the hand-over from the service's own thread.
         ConsentService::SetDelivery(ConsentService::Delivery::WorkerThread);
+        FirebaseService::SetDelivery(FirebaseService::Delivery::WorkerThread);
         GameObject* obj = GameObject::Create("ThirdInit");
         third = obj->AddComponent<ThirdInit>();
         VorLabs::MsgType::UMP_INIT += Action<>([this] { ++umpSignals; });
@@ -105,11 +107,17 @@ protected:
     void TearDown() override {
         ConsentService::ReleaseHeld();
         ConsentService::WaitIdle();
+        FirebaseService::WaitIdle();
         std::filesystem::remove_all(dir);
     }
     void Pump() {
         ConsentService::WaitIdle();
+        FirebaseService::WaitIdle();
         CodePipeline::OnMainThreadUpdate();
+    }
+    // Enough pumps for every hand-over of the start-up (consent, then the Firebase check).
+    void Settle() {
+        for (int i = 0; i < 4; ++i) Pump();
     }
     std::filesystem::path dir;
     ThirdInit* third = nullptr;
@@ -128,6 +136,8 @@ TEST_F(ServiceStartTest, ConsentThenReadinessArriveOnceThroughThePipeline) {
     EXPECT_FALSE(third->isUmpInit()) << "the consent thread does not touch the game";
     Pump();
     EXPECT_TRUE(third->isUmpInit());
+    EXPECT_EQ(readySignals, 0) << "readiness waits for Firebase as well";
+    Settle();
     EXPECT_EQ(umpSignals, 1);
     EXPECT_EQ(readySignals, 1);
     EXPECT_TRUE(AdAgent::inst().isInit());
@@ -141,7 +151,7 @@ TEST_F(ServiceStartTest, ConsentThenReadinessArriveOnceThroughThePipeline) {
 TEST_F(ServiceStartTest, AFailedConsentUpdateStillFinishesTheConsentStep) {
     ConsentService::SetUpdateFails(true);
     third->Init();
-    Pump();
+    Settle();
     EXPECT_TRUE(third->isUmpInit());
     EXPECT_EQ(umpSignals, 1);
     EXPECT_EQ(readySignals, 1);
@@ -153,17 +163,18 @@ TEST_F(ServiceStartTest, GameEventsCarryThePlayClockAndWaitForTheServiceLayer) {
     AnalysticsUtil::EggBoxSell("123456789012345678901234567890");
     EXPECT_TRUE(AnalyticsSink::Events().empty()) << "cached until the facade is bound";
     third->Init();
-    Pump();
+    Settle();
     AnalysticsUtil::ShopUI(false);
     for (int i = 0; i < 3; ++i) Pump();
     const auto events = AnalyticsSink::Events();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].name, "shop_ui");
-    EXPECT_EQ(events[0].params, (AnalyticsParams{{"ui_show", 0}, {"heart_time", 0}}));
+    // Firebase keeps 64-bit integers.
+    EXPECT_EQ(events[0].params, (AnalyticsParams{{"ui_show", std::int64_t{0}}, {"heart_time", std::int64_t{0}}}));
     EXPECT_EQ(events[1].name, "egg_box_sell");
     EXPECT_EQ(events[1].params[0].second, AnalyticsValue(std::string("123456789012345678901234567890")));
     EXPECT_EQ(events[2].name, "shop_ui");
-    EXPECT_EQ(events[2].params[0].second, AnalyticsValue(1));
+    EXPECT_EQ(events[2].params[0].second, AnalyticsValue(std::int64_t{1}));
 }
 
 TEST_F(ServiceStartTest, AnInterstitialRequestWaitsForTheAdLayerAndTheFeatureAndIsTakenOnce) {
@@ -176,7 +187,7 @@ TEST_F(ServiceStartTest, AnInterstitialRequestWaitsForTheAdLayerAndTheFeatureAnd
     AdLabor::ShowInsertAd(5.f);
     EXPECT_FALSE(AdLabor::insertWaiting()) << "the ad layer has not started";
     third->Init();
-    Pump();
+    Settle();
     AdLabor::ShowInsertAd(5.f);
     EXPECT_FALSE(AdLabor::insertWaiting()) << "Ad_Insert is locked";
     GameLogic::FeatureManager::inst().UnlockFeature(GameLogic::FeatureEnum::Ad_Insert);
