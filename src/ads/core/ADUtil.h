@@ -1,0 +1,66 @@
+#pragma once
+// The ad layer's glue to its host: the ad clock, the callbacks the host installs and the load
+// time-out. The host sets the callbacks before the configuration is deployed.
+#include "ads/core/AdCfg.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ad {
+
+class ADUnitBase;
+
+using calleeCollectAD = std::function<void(const std::string& strEvent, const std::string& source,
+                                           const std::string& unit, const std::string& reason, double loadSec,
+                                           std::int64_t game, std::int64_t fcnt, std::int64_t ftotal,
+                                           const std::string& scene, const std::string& group, int adType,
+                                           int paidType, double paidValue)>;
+using calleeMainThread = std::function<void(std::function<void()>)>;
+using calleeString2Int = std::function<int(const std::string&)>;
+using calleeStr2Void = std::function<void(const std::string&)>;
+using calleeVoid2Int = std::function<int()>;
+using calleeVoid2Void = std::function<void()>;
+using calleeBool2Void = std::function<void(bool)>;
+using calleeUnitBack = std::function<void(ADUnitBase&)>;
+// Builds the network unit of a record (the network adapter installs it); none for a format it lacks.
+using calleeGenUnit = std::function<std::unique_ptr<ADUnitBase>(const AdUnitRawData&)>;
+
+class ADUtil {
+public:
+    ADUtil() = delete;
+
+    static inline float realtimeSinceStartup = 0.f;
+    static inline float _unitLoadOvertimeSec = 60.f;
+    static inline bool isNoAds = false;
+
+    static inline ::Ad::calleeCollectAD calleeADDataCollect;
+    static inline ::Ad::calleeMainThread calleeMainThread;
+    static inline std::vector<calleeVoid2Void> calleeMainTicker;
+    static inline calleeVoid2Int calleeLastGameName;
+    static inline calleeString2Int calleeDailyShowCnt;
+    static inline calleeStr2Void calleeShowOnce4DailySave;
+    static inline calleeBool2Void calleeVideoStateChange;
+    static inline std::function<std::string()> calleeCountryCode;
+    static inline calleeGenUnit calleeGenNetworkUnit;
+
+    // Hands an action to the host's main-thread runner; with no runner installed it is dropped
+    // (logged), since running it inside the caller would break the order the layer relies on.
+    static void RunOnMainThread(std::function<void()> action);
+    static bool IsUnitLoadOvertime(float startSec);
+    static std::unique_ptr<ADUnitBase> GenUnit(const AdUnitRawData& info);
+    static bool ContainBanner(const AdGroupRawData& info);
+    static bool ContainNative(const AdGroupRawData& info);
+    static int FetchDailyShowCntInScene(const std::string& sceneName, const std::string& groupName);
+    static void ShowOnceInScene4DailySave(const std::string& sceneName, const std::string& groupName);
+    static std::string GetSceneCheckResult(const std::string& newResult, const std::string& old);
+    static void Collect(const std::string& strEvent, const std::string& source, const std::string& unit,
+                        const std::string& reason, double loadSec, std::int64_t game, const std::string& scene,
+                        const std::string& group, int adType, int paidType, double paidValue);
+
+    // Every slot back to its start value. For tests.
+    static void ResetForTests();
+};
+
+} // namespace Ad
