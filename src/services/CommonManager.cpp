@@ -6,7 +6,9 @@
 #include "platform/services/ConsentService.h"
 #include "platform/services/InstallReferrer.h"
 #include "services/InternalPrefsDef.h"
+#include "services/FacebookSDK.h"
 #include "services/LocalUtil.h"
+#include "services/VendorAdapters.h"
 #include "services/ThirdEvent.h"
 #include "services/ThirdScreenAdaptUtil.h"
 
@@ -87,8 +89,16 @@ void CommonManager::SetIgnoreEvent(const std::string& ignoreStr) {
 void CommonManager::RequestUmpConsent(std::function<void()> consentResponse) {
     umpConsentResponse = std::move(consentResponse);
     // An update error and a form error both end the step: the answer never depends on them.
-    ConsentService::Request(false, [](bool) {
-        if (auto response = CommonManager::inst().umpConsentResponse) response();
+    ConsentService::Request(false, [](bool updateFailed) {
+        if (updateFailed) {
+            Log::Write(LogLevel::Warning, "CommonManager: the consent information could not be updated");
+            if (auto response = CommonManager::inst().umpConsentResponse) response();
+            return;
+        }
+        ConsentService::LoadAndShowConsentFormIfRequired([](const std::string& formError) {
+            if (!formError.empty()) Log::Write(LogLevel::Warning, "CommonManager: consent form error: " + formError);
+            if (auto response = CommonManager::inst().umpConsentResponse) response();
+        });
     });
 }
 
@@ -129,4 +139,9 @@ void CommonManager::OnIdfaInternalComplete(const std::any& arg) {
     const bool permission = granted && *granted;
     SetThirdSdkIDFAPermission(permission);
     ThirdEvent::SendEvent(THIRD_EVENT_TYPE::TET_IDFA_PERMISSION_REQ_COMPLETE, permission);
+}
+
+void CommonManager::SetThirdSdkIDFAPermission(bool isPermission) {
+    FacebookSDK::inst().SetThirdSdkIDFAPermission(isPermission);
+    KochavaManager::inst().SetThirdSdkIDFAPermission(isPermission);
 }

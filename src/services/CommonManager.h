@@ -54,7 +54,8 @@ public:
     void SetAdmobAudienceNetworkMediationIDFAPermission(bool) {}
 
     void RequestIDFAPermission();
-    void SetThirdSdkIDFAPermission(bool) {}
+    // Passed on to the Facebook and Kochava adapters.
+    void SetThirdSdkIDFAPermission(bool isPermission);
 
 private:
     friend class VorLabs::SingletonBase<CommonManager>;

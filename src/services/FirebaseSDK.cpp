@@ -1,6 +1,7 @@
 #include "services/FirebaseSDK.h"
 
 #include "platform/lang/Log.h"
+#include "services/FirebaseRemoteConfigWrapper.h"
 #include "services/ThirdEvent.h"
 #include "services/ThirdThread.h"
 
@@ -25,6 +26,8 @@ void FirebaseSDK::OnDependencies(bool completed, FirebaseService::DependencyStat
         _eventCache.clear();
         ThirdEvent::SendEvent(THIRD_EVENT_TYPE::TET_FIREBASE_INIT_FAILURE);
     } else {
+        _auth = std::make_shared<FirebaseAuthWrapperNoImp>();
+        _iDatabase = std::make_shared<FirebaseDatabaseWrapperNoImp>();
         // Analytics first: collection on and the flag set before anyone hears that Firebase is up.
         ThirdThread::inst().MainThreadRun([] {
             FirebaseService::SetAnalyticsCollectionEnabled(true);
@@ -32,6 +35,9 @@ void FirebaseSDK::OnDependencies(bool completed, FirebaseService::DependencyStat
             self._firebaseInitComplete = true;
             ThirdThread::inst().MainThreadRun([] { FirebaseSDK::inst().DrainOne(); });
         });
+        ThirdThread::inst().MainThreadRun([] { FirebaseRemoteConfigWrapper::inst().Init(); });
+        FirebaseMessage::inst().Init();
+        _iFirestore = std::make_shared<FirebaseFirestoreWrapperNoImp>();
         ThirdThread::inst().MainThreadRun([] {
             FirebaseService::SetCrashlyticsCollectionEnabled(true);
             FirebaseService::SetReportUncaughtExceptionsAsFatal(true);
@@ -101,4 +107,22 @@ void FirebaseSDK::GetFirebaseInstanceId() {
     if (!_firebaseInitComplete) return;
     FirebaseService::GetAnalyticsInstanceId(
         [](std::string id) { ThirdEvent::SendEvent(THIRD_EVENT_TYPE::TET_FIREBASE_GET_INSTANCE_ID, std::move(id)); });
+}
+
+IVorFirebaseRemoteConfig& FirebaseSDK::GetRemoteConfigInterface() { return FirebaseRemoteConfigWrapper::inst(); }
+
+std::shared_ptr<IVorFirebaseAuth> FirebaseSDK::GetAuthInterface() {
+    if (!_auth) _auth = std::make_shared<FirebaseAuthWrapperNoImp>();
+    return _auth;
+}
+std::shared_ptr<IVorFirebaseFirestore> FirebaseSDK::GetFirestoreInterface() {
+    if (!_iFirestore) _iFirestore = std::make_shared<FirebaseFirestoreWrapperNoImp>();
+    return _iFirestore;
+}
+std::shared_ptr<IVorFirebaseDatabase> FirebaseSDK::GetFirebaseDatabaseInterface() {
+    if (!_iDatabase) _iDatabase = std::make_shared<FirebaseDatabaseWrapperNoImp>();
+    return _iDatabase;
+}
+std::shared_ptr<IVorFirebaseStorage> FirebaseSDK::CreateFirebaseStorageInterface() {
+    return std::make_shared<FirebaseStorageWrapperNoImp>();
 }

@@ -6,9 +6,12 @@
 #include "library/SingletonBase.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/FirebaseService.h"
+#include "services/FirebaseWrappers.h"
+#include "services/IVorFirebaseRemoteConfig.h"
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 class FirebaseSDK : public VorLabs::SingletonBase<FirebaseSDK> {
@@ -28,6 +31,14 @@ public:
     bool firebaseInitComplete() const { return _firebaseInitComplete; }
     std::size_t cachedEventCount() const { return _eventCache.size(); }
 
+    IVorFirebaseRemoteConfig& GetRemoteConfigInterface();
+    // The wrapper made at start-up, or a new one before that.
+    std::shared_ptr<IVorFirebaseAuth> GetAuthInterface();
+    std::shared_ptr<IVorFirebaseFirestore> GetFirestoreInterface();
+    std::shared_ptr<IVorFirebaseDatabase> GetFirebaseDatabaseInterface();
+    // A new wrapper on every call.
+    std::shared_ptr<IVorFirebaseStorage> CreateFirebaseStorageInterface();
+
     void OnActive() {}
     void SubscribeMessage(const std::string&) {}
     void UnsubscribeMessage(const std::string&) {}
@@ -46,4 +57,7 @@ private:
     bool _failed = false;
     bool _dropLogged = false;
     std::deque<AnalyticsEvent> _eventCache;
+    std::shared_ptr<IVorFirebaseAuth> _auth;
+    std::shared_ptr<IVorFirebaseDatabase> _iDatabase;
+    std::shared_ptr<IVorFirebaseFirestore> _iFirestore;
 };

@@ -4,6 +4,7 @@
 #include "platform/lang/Json.h"
 #include "platform/lang/Log.h"
 #include "services/CommonManager.h"
+#include "services/FacebookSDK.h"
 #include "services/FirebaseSDK.h"
 #include "services/InternalPrefsDef.h"
 #include "services/ThirdEvent.h"
@@ -84,7 +85,11 @@ void InternalSdkManager::InitThirdSdk() {
     hub.AddListener(THIRD_EVENT_TYPE::TET_FIREBASE_INIT_FAILURE, onFirebase);
     main.MainThreadRun([] { FirebaseSDK::inst().Init(); });
 
+    // The adapter is made here, so its listener for Facebook-campaign installs is in place before
+    // the referrer step can announce one.
+    FacebookSDK::inst();
     hub.AddListener(THIRD_EVENT_TYPE::TET_FB_DEEP_LINK_URL, ThirdEventListener::Bind(this, &InternalSdkManager::OnFbDeepLink));
+    main.MainThreadRun([] { FacebookSDK::inst().Init(); });
 
     const ThirdEventListener onReferrer = ThirdEventListener::Bind(this, &InternalSdkManager::OnInstallReferrer);
     if (PlayerPrefs::HasKey(InternalPrefsDef::GOOGLE_INSTALL)) {
@@ -151,3 +156,5 @@ void InternalSdkManager::CheckReady() {
     ThirdThread::inst().MainThreadRun(
         [] { ThirdEvent::SendEvent(THIRD_EVENT_TYPE::TET_THIRD_SDK_INIT_COMPLETE, std::any(true)); });
 }
+
+void InternalSdkManager::OnActive() { FacebookSDK::inst().OnActive(); }

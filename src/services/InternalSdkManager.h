@@ -20,7 +20,17 @@ public:
     void Init(GameObject* rootObj, bool banUmp);
     void InitThirdSdk();
     void InitSdk() { InitThirdSdk(); }
-    void OnActive() {}
+    void OnActive();
+    // Start steps of services this build does not connect; the sequence does not take them.
+    void InitQuarvelsSdk() {}
+    void InitLomariSdk() {}
+    void InitGameAnalyticsSDK() {}
+    void InitStarkSdk() {}
+    void InitPelicorSdk() {}
+    void InitGoogleCloud() {}
+    void InitNotification() {}
+    void InitSingularSdk() {}
+    void CheckGetAppSetId() {}
     // The tracking-permission step; the start-up sequence does not take it.
     void RequestIDFAPermission(GameObject* rootObj);
 

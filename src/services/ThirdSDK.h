@@ -3,12 +3,17 @@
 // to the service layer's adapter for it; an operation whose service is absent answers harmlessly
 // (false, the empty text, or nothing).
 #include "library/SingletonBase.h"
+#include "platform/lang/DateTime.h"
 #include "platform/services/AnalyticsSink.h"
+#include "services/FirebaseWrappers.h"
+#include "services/IVorFirebaseRemoteConfig.h"
+#include "services/StarkSDKManager.h"
 #include "services/ThirdEvent.h"
 #include "services/ThirdThread.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class GameObject;
@@ -33,25 +38,33 @@ public:
     void SendAnalyticsEvent(const std::string& eventName, const AnalyticsParams& params);
     // The ignore list does not apply.
     void SendFirebaseAnalyticsEvent(const std::string& eventName, const AnalyticsParams& params);
-    void SendFacebookAnalyticsEvent(const std::string&, const AnalyticsParams&) {}
-    void SendFacebookAnalyticsValueEvent(const std::string&, const AnalyticsParams&, float) {}
-    void SendSingularAnalyticsEvent(const std::string&, const AnalyticsParams&) {}
-    void SendSingularAdRevenueEvent(const std::string&, double) {}
-    void SendSingularPurchaseRevenueEvent(const std::string&, double) {}
-    void SendAdjustEvent(const std::string&) {}
-    void SendAdjustRevenueEvent(const std::string&, double) {}
+    // Facebook app events: value 0 for a plain one.
+    void SendFacebookAnalyticsEvent(const std::string& eventName, const AnalyticsParams& params);
+    void SendFacebookAnalyticsValueEvent(const std::string& eventName, const AnalyticsParams& params, float eventValue);
+    // Singular and Adjust are not connected.
+    void SendSingularAnalyticsEvent(const std::string& eventName, const AnalyticsParams& params);
+    void SendSingularAdRevenueEvent(const std::string& eventName, double amount);
+    void SendSingularPurchaseRevenueEvent(const std::string& currency, double amount);
+    void SendAdjustEvent(const std::string& eventToken);
+    void SendAdjustRevenueEvent(const std::string& eventToken, double revenue);
     void SetUserProperty(const std::string& name, const std::string& property);
     // Answered by TET_FIREBASE_GET_INSTANCE_ID.
     void GetFirebaseInstanceId();
     bool IsFirebaseAvailable() const;
     bool IsFirebaseAvaliable() const { return false; }
-    void StartAnalyticsLevel(const std::string&) {}
-    void FinishAnalyticsLevel(const std::string&) {}
+    void StartAnalyticsLevel(const std::string& level);
+    void FinishAnalyticsLevel(const std::string& level);
     void SetAnalyticsCurrentScreen(const std::string&, const std::string&) {}
     // No crash reporter is connected.
-    void RecordException(const std::string&, const std::string&, const std::string&) {}
+    void RecordException(const std::string& name, const std::string& reason, const std::string& stackTrace);
     // Comma-separated names; the list only grows.
     void SetIgnoreEvent(const std::string& ignoreStr);
+
+    // Remote configuration.
+    IVorFirebaseRemoteConfig& GetRemoteConfigInterface();
+    void SetRemoteConfig(const std::map<std::string, Json>& dictCfg) { GetRemoteConfigInterface().SetDefault(dictCfg); }
+    bool HasRemoteConfig(const std::string& key) { return GetRemoteConfigInterface().Contains(key); }
+    template <class T> T GetRemoteConfigValue(const std::string& key) { return GetRemoteConfigInterface().GetValue<T>(key); }
     void FetchRemoteConfig() {}
 
     // Install, country and device data.
@@ -82,9 +95,73 @@ public:
     void RequestIDFAPermission(GameObject* rootObj);
     void SetThirdSdkIDFAPermission(bool) {}
 
-    // Social: no account service is connected.
-    void Share(const std::string&, const std::string&, const std::string&, const std::string&) {}
-    void Invite(const std::string&) {}
+    // Ad counters and revenue thresholds. The ad profile counts nothing; the revenue side belongs
+    // to the ad analytics, which fill these slots when they start.
+    int GetAdShowCnt(int) const { return 0; }
+    void AddAdShowSentEventParam(int, int, const std::string&) {}
+    void AddAdPaidSentEventParam(float checkPaid, std::uint32_t limitSec, const std::string& eventName);
+    void SetAdsLTVThresholdVal(const std::string& val);
+    double GetTotalAccumulatePaid() const;
+    static inline std::function<void(float, std::uint32_t, const std::string&)> calleeAddAdPaidSentEventParam;
+    static inline std::function<void(const std::string&)> calleeSetAdsLTVThresholdVal;
+    static inline std::function<double()> calleeGetTotalAccumulatePaid;
+
+    // Local notifications (badge -1).
+    void ScheduleNotification(int id, const DateTime& triggerDateTime, const std::string& title, const std::string& text);
+    void ScheduleNotification(int id, int triggerInSeconds, const std::string& title, const std::string& text);
+    void CancelNotification(int id);
+    void SetNotificationInitParams(bool, bool) {}
+    void SubscribeFcmMessage(const std::string& topic);
+    void UnsubscribeFcmMessage(const std::string& topic);
+
+    // Vendor configuration, kept by the adapters.
+    void SetAdjustConfig(const std::string& appToken);
+    void SetAppsFlyerConfig(const std::string& appsFlyerKey, const std::string& appId);
+    void SetAppsFlyerCheckEventCallback(std::function<bool(const std::string&)> callback);
+    void StopAppsFlyerTrack();
+    void SetBuglyConfig(const std::string& appId);
+    void SetKochavaConfig(const std::string& appGuid, bool needGetAttr);
+    void SetSingularConfig(const std::string& apiKey, const std::string& apiSecret);
+    void SetTenjinConfig(const std::string& apiKey);
+    void DelayGetTenjinDeeplink();
+    void SetUMengConfig(const std::string& appKey, const std::string& channelId);
+    void SetGoogleCloudConfig(const std::string& userId, const std::string& version, int sendInterval);
+    void UpdateGameTotalTime(int totalTime);
+
+    // Firebase storage, accounts and databases: wrappers that answer "interface not implement".
+    std::shared_ptr<IVorFirebaseStorage> CreateFirebaseStorageInterface();
+    std::shared_ptr<IVorFirebaseAuth> GetAuthInterface();
+    std::shared_ptr<IVorFirebaseFirestore> GetFirebaseFirestoreInterface();
+    std::shared_ptr<IVorFirebaseDatabase> GetFirebaseDatabaseInterface();
+    void SetDataBaseUrl(const std::string&, const std::string&) {}
+    void SaveDataToDatabase(const std::string&, bool) {}
+    void GetDataFromDatabase() {}
+
+    // The mini-game platform.
+    void SetSrarkConfig(const std::string& appId, const std::string& secret, const std::string& version,
+                        const std::string& dbEnv, const std::string& dbName);
+    void StartNavigateToScene();
+    void StartRecord();
+    void StopRecord(bool needShare);
+    void ShareRecord();
+    void CreateShortcut();
+    void LoadStarkCloudDBData();
+    void CheckUpdateStarkDBData();
+    bool HasStarkDBData(const std::string& key);
+    void DeleteStarkDBData(const std::string& key);
+    template <class T> T GetStarkDBData(const std::string& key, T defVal) { return StarkSDKManager::inst().GetStarkDBData<T>(key, defVal); }
+    template <class T> void SetStarkDBData(const std::string& key, T val) { StarkSDKManager::inst().SetStarkDBData<T>(key, val); }
+
+    // Publisher extras (not connected).
+    void AddScriptableObject(const void* obj);
+    bool ShouldShowQuarvelPrivacySettings() const;
+    void ShowQuarvelPrivacySettings();
+    void ShowQuarvelRateUs();
+
+    // Social: sharing and invites go to Facebook; no account service is connected.
+    void Share(const std::string& contentURL, const std::string& contentTitle, const std::string& contentDescription,
+               const std::string& photoURL);
+    void Invite(const std::string& message);
     void LoginWithFacebook() {}
     void LoginWithGoogle(const std::string&) {}
     void LoginAnonymous() {}

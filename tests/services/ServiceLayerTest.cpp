@@ -211,8 +211,11 @@ protected:
     void SetUp() override {
         ServiceStartTest::SetUp();
         ConsentService::SetDelivery(ConsentService::Delivery::EngineClock);
+        // The pump's time budget must not depend on how busy the machine is: its clock stands still.
+        CodePipeline::SetRealtimeClock([] { return 0.0; });
     }
     void TearDown() override {
+        CodePipeline::SetRealtimeClock({});
         ConsentService::ResetForTests();
         ServiceStartTest::TearDown();
     }

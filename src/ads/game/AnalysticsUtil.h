@@ -5,6 +5,9 @@
 #include "library/SingletonBase.h"
 #include "platform/services/AnalyticsSink.h"
 
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,8 +15,23 @@ class AnalysticsUtil {
 public:
     AnalysticsUtil() = delete;
 
+    // The senders by type: 0 the service facade, 1 Facebook, 2 Singular.
+    static constexpr int SDK_FIREBASE = 0;
+    static constexpr int SDK_FACEBOOK = 1;
+    static constexpr int SDK_SINGULAR = 2;
+    using Sender = std::function<void(const std::string&, const AnalyticsParams&)>;
+
     static void Init();
     static bool isInit() { return _isInit; }
+
+    static void TaskStart(int task_id);
+    static void TaskEnd(int task_id, int task_start_time);
+    static void CollectMixGameStart(int lv);
+    static void CollectMixGameEnd(int lv, float duration, bool passed);
+    static void AchievementStart(int achievement_id);
+    static void AchievementEnd(int achievement_id, int achievement_start_time);
+    static void QuestsStart(int quests_id, int loop_count);
+    static void QuestsEnd(int quests_id, int loop_count);
 
     static void WorkbenchPlace(int place_type, const std::string& place_skrondle_type, int place_trait_type,
                                int place_skrondle_uid, int place_level, int workbench_id, int swap_down_type,
@@ -31,21 +49,62 @@ public:
     static void BuyEgg(const std::string& skrondle_type, int trait_type, int skrondle_uid, int buy_type);
     static void EggRefresh(const std::string& skrondle_type, int trait_type, int skrondle_uid);
     static void LuckLevelUp(int luck_level);
+    static void GuideEvent(bool is_start, const std::string& guide_id);
+    static void PickMoneyBox(int money_multiplier, const std::string& money_count);
+    static void BuildUnlock(int build_id);
+    static void BuildLevelUp(int build_id, int build_level);
+    static void RoadUnlock(int road_id);
+    static void FarmUnlock(int farm_id);
+    static void FarmLevelUp(int farm_id, int farm_level);
+    static void FarmerUnlock(int ranch_id);
+    static void FarmerLevelUp(int ranch_id, int ranch_level);
+    static void HomelandPickMoney(const std::string& money_count);
+    static void HomelandPickDiamond(int diamond_count);
+    static void CollectFbDeepLink(const std::string& url);
+    static void CollectVorCross(const std::string& url);
+    static void CollectTenjinDeepLink(const std::string& adNetwork, const std::string& campaignName, int cntTry);
 
     static void SendEventWithLocalParams(const std::string& evtName);
+    // An event without parameters to the sender typeSdk; cached before Init.
+    static void CollectEvent(const std::string& strEvent, int typeSdk);
+    // Dropped before Init.
+    static void CollectEventNoCache(const std::string& strEvent, const AnalyticsParams& dictParams, int typeSdk);
+    static void SendFacebookAnalyticsEvent(const std::string& eventName, const AnalyticsParams& dictParam);
 
 private:
     static int HeartTime();
+    static void Collect(const std::string& strEvent, const AnalyticsParams& params, int typeSdk);
 
     static inline bool _isInit = false;
     static inline AnalyticsParams _dictParams;
+    static inline std::array<Sender, 3> _arrCollector;
+};
+
+// One cached event as text: name, typed parameters in order, sender type.
+struct AnalysticsEvtPair {
+    std::string nameEvt;
+    AnalyticsParams dictParams;
+    int typeSdk = 0;
+    static std::string GenEvtPairString(const std::string& name, const AnalyticsParams& dictParams, int typeSdk);
+    // A text that does not read back gives an event without a name (logged).
+    static AnalysticsEvtPair GenEvtPairObj(const std::string& strJson);
+};
+
+// Maps game-end results to extra events for outside services; nothing fills the maps.
+class AdOptimizeCollector {
+public:
+    AdOptimizeCollector() = delete;
+    static inline std::map<std::string, std::string> FACEBOOK_EVT;
+    static inline std::map<std::string, std::string> SIGNULAR_EVT;
+    static inline std::map<std::string, std::string> FIREBASE_EVT;
+    static void OnGameEnd(int lv, int type);
 };
 
 // Holds events sent before the service facade was bound.
 class AnalysticsCacher : public VorLabs::SingletonBase<AnalysticsCacher> {
 public:
     static constexpr int PROCESS_CNT_PER_TICKER = 6;
-    void AppendCache(const std::string& name, const AnalyticsParams& params);
+    void AppendCache(const std::string& name, const AnalyticsParams& params, int typeSdk = 0);
     // The service layer is ready: from now on nothing is cached; the cache is sent 6 per pump.
     void ValidateCache();
     void OnProcessTicker();
@@ -55,6 +114,6 @@ public:
 private:
     friend class VorLabs::SingletonBase<AnalysticsCacher>;
     AnalysticsCacher() = default;
-    std::vector<AnalyticsEvent> _lstCache;
+    std::vector<std::string> _lstCache;
     bool _isValidated = false;
 };

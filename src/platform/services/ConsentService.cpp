@@ -16,6 +16,10 @@ struct State {
     ConsentService::Delivery delivery = ConsentService::Delivery::EngineClock;
     float delay = ConsentService::kDefaultAnswerDelay;
     bool updateFails = false;
+    bool formRequired = false;
+    bool formFails = false;
+    int formShows = 0;
+    ConsentService::Status status = ConsentService::Status::Unknown;
     int requests = 0;
     // Answers scheduled before a reset must not reach the next test.
     std::uint64_t generation = 0;
@@ -70,9 +74,59 @@ void ConsentService::Request(bool, Callback onDone) {
         delivery = s.delivery;
         delay = s.delay;
         generation = s.generation;
+        if (!failed && s.status != ConsentService::Status::Obtained)
+            s.status = s.formRequired ? ConsentService::Status::Required : ConsentService::Status::NotRequired;
     }
     if (delivery == Delivery::WorkerThread) AnswerOnWorker(std::move(onDone), failed);
     else AnswerOnEngineClock(std::move(onDone), failed, delay, generation);
+}
+
+void ConsentService::LoadAndShowConsentFormIfRequired(FormCallback onDismissed) {
+    State& s = S();
+    std::string error;
+    Delivery delivery{};
+    float delay = 0.f;
+    std::uint64_t generation = 0;
+    bool shown = false;
+    {
+        std::lock_guard guard(s.lock);
+        delivery = s.delivery;
+        generation = s.generation;
+        delay = s.delay; // the player reads the form, then dismisses it
+        if (s.status == Status::Required) {
+            shown = true;
+            ++s.formShows;
+            if (s.formFails) error = "consent form could not be loaded";
+            else s.status = Status::Obtained;
+        }
+    }
+    if (!shown) {
+        // No form needed: the step ends at once, where the update answered.
+        if (onDismissed) onDismissed(error);
+        return;
+    }
+    auto answer = [onDismissed = std::move(onDismissed), error](bool) {
+        if (onDismissed) onDismissed(error);
+    };
+    if (delivery == Delivery::WorkerThread) AnswerOnWorker(std::move(answer), false);
+    else AnswerOnEngineClock(std::move(answer), false, delay, generation);
+}
+
+ConsentService::Status ConsentService::consentStatus() {
+    std::lock_guard guard(S().lock);
+    return S().status;
+}
+void ConsentService::SetFormRequired(bool required) {
+    std::lock_guard guard(S().lock);
+    S().formRequired = required;
+}
+void ConsentService::SetFormFails(bool fails) {
+    std::lock_guard guard(S().lock);
+    S().formFails = fails;
+}
+int ConsentService::formShowCount() {
+    std::lock_guard guard(S().lock);
+    return S().formShows;
 }
 
 void ConsentService::SetMode(Mode mode) {
@@ -138,6 +192,10 @@ void ConsentService::ResetForTests() {
     S().delivery = Delivery::EngineClock;
     S().delay = kDefaultAnswerDelay;
     S().updateFails = false;
+    S().formRequired = false;
+    S().formFails = false;
+    S().formShows = 0;
+    S().status = Status::Unknown;
     S().requests = 0;
     ++S().generation;
     S().held.clear();

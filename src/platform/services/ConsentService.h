@@ -5,6 +5,7 @@
 // service does (for the tests of the threading). Either way a test can hold the answer back and
 // release it when it wants, or make the consent information update fail.
 #include <functional>
+#include <string>
 
 class ConsentService {
 public:
@@ -22,6 +23,17 @@ public:
     using Callback = std::function<void(bool updateFailed)>;
     // Main thread (the engine clock is read and scheduled on it).
     static void Request(bool tagForUnderAgeOfConsent, Callback onDone);
+
+    // The form step, after an update without error: when the service finds a form required it
+    // shows it, and onDismissed runs when the player dismisses it (or at once when none was
+    // needed) with the form's error text, empty for none. Same thread rules as Request.
+    enum class Status { Unknown, Required, NotRequired, Obtained };
+    using FormCallback = std::function<void(const std::string& formError)>;
+    static void LoadAndShowConsentFormIfRequired(FormCallback onDismissed);
+    static Status consentStatus();
+    static void SetFormRequired(bool required);
+    static void SetFormFails(bool fails);
+    static int formShowCount();
 
     static void SetMode(Mode mode);
     static void SetDelivery(Delivery delivery);
