@@ -10,9 +10,11 @@
 #include "platform/lang/Log.h"
 #include "platform/services/AnalyticsSink.h"
 #include "platform/services/ConsentService.h"
+#include "platform/services/FacebookService.h"
 #include "platform/services/FirebaseService.h"
 #include "platform/services/InstallReferrer.h"
 #include "services/CommonManager.h"
+#include "services/FacebookSDK.h"
 #include "services/FirebaseSDK.h"
 #include "services/InternalPrefsDef.h"
 #include "services/InternalSdkManager.h"
@@ -69,6 +71,7 @@ protected:
         FirebaseService::ResetForTests();
         ConsentService::ResetForTests();
         InstallReferrer::ResetForTests();
+        FacebookService::ResetForTests();
         std::filesystem::remove_all(dir);
     }
     void UseRunner() {
@@ -201,6 +204,10 @@ TEST_F(ServicesFixture, AStoredReferrerIsReplayedWithoutAskingThePlatform) {
     EXPECT_EQ(InstallReferrer::requestCount(), 0);
     EXPECT_NE(std::find(heard.calls.begin(), heard.calls.end(), "fb4a:c9"), heard.calls.end());
     EXPECT_EQ(InternalSdkManager::inst().utmContent(), "c9");
+    // The Facebook adapter was listening before the replay: this player's app events go out.
+    EXPECT_TRUE(FacebookSDK::inst().isFbUser());
+    ThirdSDK::inst().SendFacebookAnalyticsEvent("shop_ui", {});
+    EXPECT_EQ(FacebookService::appEvents().size(), 1u);
 }
 
 class CorruptReferrerTest : public ServicesFixture, public ::testing::WithParamInterface<const char*> {};
