@@ -76,6 +76,10 @@ TEST_F(AdAnalyticsRoad, AShownAdAndItsRevenueReachTheSinkWithTheirParameters) {
     EXPECT_EQ(Param(s, "reason"), nullptr) << "only valued parameters are sent";
     EXPECT_EQ(Param(s, "paidType"), nullptr);
 
+    const auto closes = Sent("ad_close");
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(Param(closes[0], "game_name"), nullptr) << "a close carries no game";
+
     const auto revenue = Sent("Total_Ads_Revenue_001");
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(Text(Param(revenue[0], "currency")), "USD");

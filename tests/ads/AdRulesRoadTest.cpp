@@ -3,6 +3,7 @@
 #include "AdRoadKit.h"
 
 #include "economy/productionline/EggSaleOffice.h"
+#include "ui/framework/OcclusionFullWinExtend.h"
 
 using namespace adroad;
 using GameLogic::FeatureEnum;
@@ -183,4 +184,29 @@ TEST_F(AdRoad, TheLogNamesNoUnitOrDeviceId) {
             EXPECT_EQ(line.find(s), std::string::npos) << line;
         }
     }
+}
+
+// The banner comes 5 s after the start check when its feature is open, or the moment the feature
+// opens, and takes its strip at the bottom of the screen.
+TEST_F(AdRoad, TheBannerComesWithItsFeatureOrItsFirstTimer) {
+    StartGame();
+    RunTo(startCheck + 30.f);
+    EXPECT_EQ(adsim::AdNetwork::loadCount(kBannerId), 0) << "the feature is locked";
+    GameLogic::FeatureManager::inst().UnlockFeature(FeatureEnum::Ad_Banner);
+    Run(2);
+    EXPECT_EQ(adsim::AdNetwork::loadCount(kBannerId), 1) << "the unlock asks for the banner at once";
+    auto* banner = dynamic_cast<Ad::VuvBannerView*>(Ad::ADUnitBase::FetchUnit("admob_banner_1"));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->view(), nullptr);
+    EXPECT_TRUE(banner->view()->visible());
+    EXPECT_EQ(OcclusionFullWinExtend::FixBottomHeight, 120.f);
+}
+
+TEST_F(AdRoad, TheBannerOfAnOpenFeatureComesAtTheFirstTimer) {
+    GameLogic::FeatureManager::inst().UnlockFeature(FeatureEnum::Ad_Banner);
+    StartGame();
+    RunTo(startCheck + 4.8f);
+    EXPECT_EQ(adsim::AdNetwork::loadCount(kBannerId), 0);
+    RunTo(startCheck + 5.3f);
+    EXPECT_EQ(adsim::AdNetwork::loadCount(kBannerId), 1);
 }
