@@ -64,13 +64,14 @@ TEST_F(AdCoreTest, SceneShowsThroughTheFirstGroupOutOfCoolDown) {
     EXPECT_EQ(AdMonitor::InterstitialShowedCnt(), 1);
 }
 
-TEST_F(AdCoreTest, ShowWithoutASuitableGroupCallsOnlyTheRewardedCallback) {
+// A caller waiting on a show that cannot happen would wait for ever: it is called back at once.
+TEST_F(AdCoreTest, ShowWithoutASuitableGroupCallsBackAtOnce) {
     ASSERT_TRUE(Deploy(TwoScenes()));
     int plain = 0;
     std::vector<bool> rewarded;
     S("s2").calleeClose = [&] { ++plain; };
     S("s2").Show();
-    EXPECT_EQ(plain, 0);
+    EXPECT_EQ(plain, 1);
     EXPECT_FALSE(S("s2").calleeClose);
     S("s2").calleeVideoClose = [&](bool r) { rewarded.push_back(r); };
     S("s2").Show();

@@ -19,11 +19,12 @@ std::string ShippedText() {
     return ss.str();
 }
 
-// The codes game code passes; the last three have no constant in AdSceneName yet.
+// The codes game code passes.
 const std::vector<std::string> kGameCodes{
     AdSceneName::SCN_INSERT_GAME_EXIT, AdSceneName::SCN_VIDEO_HATCH_SKIP_TIME, AdSceneName::SCN_VIDEO_GOLD_EGG,
     AdSceneName::SCN_VIDEO_DIAMOND_SIGN, AdSceneName::SCN_VIDEO_DIAMOND_BOX, AdSceneName::SCN_VIDEO_MONEY_BOX,
-    AdSceneName::SCN_VIDEO_VEHICLE_CAR, "scn_banner", "scn_video_money_box_double", "scn_video_luck_improve"};
+    AdSceneName::SCN_VIDEO_VEHICLE_CAR, AdSceneName::SCN_BANNER, AdSceneName::SCN_VIDEO_MONEY_BOX_DOUBLE,
+    AdSceneName::SCN_VIDEO_LUCK_IMPROVE};
 
 } // namespace
 

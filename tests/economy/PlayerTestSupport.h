@@ -5,6 +5,7 @@
 #include "EggTestSupport.h"
 
 #include "core/SaveTestSupport.h"
+#include "core/globals/CLog.h"
 #include "economy/egg/Egg.h"
 #include "economy/egg/EggFactory.h"
 #include "economy/egg/EggSpawner.h"
@@ -36,8 +37,11 @@ protected:
         }
         GameLogic::MsgType::PLAYER_PICK_UP_ITEM += pickListener_;
         GameLogic::MsgType::PLAYER_DROP_ITEM += dropListener_;
+        // The ad rules' debug lines show which interstitials the game asked for.
+        CLog::FireLog = true;
     }
     void TearDown() override {
+        CLog::FireLog = false;
         GameLogic::MsgType::PLAYER_PICK_UP_ITEM -= pickListener_;
         GameLogic::MsgType::PLAYER_DROP_ITEM -= dropListener_;
         EggWorld::TearDown();

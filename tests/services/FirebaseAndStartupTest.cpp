@@ -282,7 +282,11 @@ TEST_F(StartupTest, AnEggBoughtBeforeReadinessLandsInTheFileWithItsTypedParamete
     ASSERT_EQ(readySignals, 1);
     std::ifstream in(dir / AnalyticsSink::FileName);
     std::vector<Json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(JsonUtil::Parse(line));
+    for (std::string line; std::getline(in, line);) {
+        // The ad layer, started by readiness, reports its own loads; only the game's events count here.
+        Json j = JsonUtil::Parse(line);
+        if (j.at("name").get<std::string>().rfind("ad_", 0) != 0) lines.push_back(std::move(j));
+    }
     // The refresh, sent once the game's analytics had started, waited in Firebase's own cache and
     // went out when Firebase came up; the purchase waited for the whole layer.
     ASSERT_EQ(lines.size(), 2u);

@@ -3,6 +3,8 @@
 #include "ads/core/ADSceneBase.h"
 #include "ads/core/ADUnitBase.h"
 #include "ads/core/AdMonitor.h"
+#include "ads/core/AdReqCenter.h"
+#include "ads/core/IBanner.h"
 #include "platform/lang/Log.h"
 
 #include <algorithm>
@@ -242,6 +244,19 @@ bool ADCenter::HasSubscribe(const std::string& groupName, const std::string& uni
     auto it = _dictUnitSubscribe.find(unitName);
     return it != _dictUnitSubscribe.end() &&
            std::find(it->second.begin(), it->second.end(), groupName) != it->second.end();
+}
+
+void ADCenter::RemoveUnitForNoAds() {
+    for (const auto& [code, unit] : ADUnitBase::units()) {
+        if (unit->_type == AD_TYPE::BANNER || unit->_type == AD_TYPE::NATIVE_BANNER) unit->DisposeRawUnit();
+        if (unit->_type != AD_TYPE::VIDEO) RemoveSubscribes(code);
+    }
+}
+
+void ADCenter::RemoveAllBanner() {
+    for (const auto& [code, unit] : ADUnitBase::units())
+        if (auto* banner = dynamic_cast<IBanner*>(unit.get())) banner->CloseOnShow();
+    AdReqCenter::inst().RemovePendingBanner();
 }
 
 void ADCenter::ResetForTests() {

@@ -78,6 +78,10 @@ public:
     static void UnSubscribe(const std::string& groupName, const std::string& unitName);
     static bool HasSubscribe(const std::string& groupName, const std::string& unitName);
     static void RemoveSubscribes(const std::string& unitName) { _dictUnitSubscribe.erase(unitName); }
+    // Banners are torn down and no group waits for anything but rewarded videos any more.
+    static void RemoveUnitForNoAds();
+    // Every banner closes and no banner load waits.
+    static void RemoveAllBanner();
 
     static void ResetForTests();
 

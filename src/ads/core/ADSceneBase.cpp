@@ -73,7 +73,7 @@ ADGroup* ADSceneBase::FetchSuitGroup() const {
 void ADSceneBase::Show() {
     ADGroup* g = FetchSuitGroup();
     if (!g) {
-        calleeClose = nullptr;
+        // Nothing to show: the caller hears "closed, no reward" now rather than never.
         OnGroupClose(false);
         return;
     }

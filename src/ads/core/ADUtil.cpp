@@ -1,6 +1,12 @@
 #include "ads/core/ADUtil.h"
 
+#include "ads/core/ADGroup.h"
+#include "ads/core/ADSceneBase.h"
 #include "ads/core/ADUnitBase.h"
+#include "ads/core/AdReqCenter.h"
+#include "ads/core/IBanner.h"
+#include "ads/core/VuvAdBroker.h"
+#include "ads/game/InternalEventManager.h"
 #include "platform/lang/Log.h"
 
 namespace Ad {
@@ -57,6 +63,43 @@ void ADUtil::Collect(const std::string& strEvent, const std::string& source, con
         calleeADDataCollect(strEvent, source, unit, reason, loadSec, game, 0, 0, scene, group, adType, paidType,
                             paidValue);
 }
+
+void ADUtil::Init(::Ad::calleeMainThread threadMain) {
+    calleeMainThread = std::move(threadMain);
+    calleeADDataCollect = &ADUtil::DefaultCollectAD;
+    calleeMainTicker.push_back([] { AdReqCenter::inst().OnTicker(); });
+}
+
+void ADUtil::OnUpdate(float secFromStar) {
+    realtimeSinceStartup = secFromStar;
+    // A copy: a ticker may add another.
+    const auto tickers = calleeMainTicker;
+    for (const auto& t : tickers)
+        if (t) t();
+}
+
+void ADUtil::DefaultCollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,
+                              const std::string& reason, double loadSec, std::int64_t game, std::int64_t fcnt,
+                              std::int64_t ftotal, const std::string& scene, const std::string& group, int adType,
+                              int paidType, double paidValue) {
+    InternalEventManager::inst().CollectAdData(strEvent, source, unit, reason, loadSec, game, fcnt, ftotal, scene,
+                                               group, adType, paidType, paidValue);
+}
+
+void ADUtil::ClearForNoAds() {
+    isNoAds = true;
+    ADCenter::RemoveUnitForNoAds();
+    AdReqCenter::inst().RemovePendingForNoAds();
+}
+
+bool ADUtil::LimitByNoAds(const ADSceneBase* scene) {
+    if (scene == nullptr || !isNoAds) return false;
+    return scene->info().has_value() && scene->info()->ignorePurchase != 1;
+}
+
+void ADUtil::CloseAllBanner() { ADCenter::RemoveAllBanner(); }
+
+void ADUtil::DevAdmobTestDevice(const std::string& device) { VuvAdBroker::DEV_TEST_DEVICE = device; }
 
 void ADUtil::ResetForTests() {
     realtimeSinceStartup = 0.f;

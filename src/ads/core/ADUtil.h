@@ -11,6 +11,7 @@
 namespace Ad {
 
 class ADUnitBase;
+class ADSceneBase;
 
 using calleeCollectAD = std::function<void(const std::string& strEvent, const std::string& source,
                                            const std::string& unit, const std::string& reason, double loadSec,
@@ -58,6 +59,23 @@ public:
     static void Collect(const std::string& strEvent, const std::string& source, const std::string& unit,
                         const std::string& reason, double loadSec, std::int64_t game, const std::string& scene,
                         const std::string& group, int adType, int paidType, double paidValue);
+
+    // Installs the runner and the default collector and adds the queue's timed check to the
+    // per-frame ticker (once more on every call, as the layer always did).
+    static void Init(::Ad::calleeMainThread threadMain);
+    // The per-frame tick: the ad clock, then every ticker.
+    static void OnUpdate(float secFromStar);
+    static void DefaultCollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,
+                                 const std::string& reason, double loadSec, std::int64_t game, std::int64_t fcnt,
+                                 std::int64_t ftotal, const std::string& scene, const std::string& group, int adType,
+                                 int paidType, double paidValue);
+    // The ads-disabled switch turned on: banners go, and nothing but rewarded videos is waited for.
+    static void ClearForNoAds();
+    // Whether the switch holds this scene back (a scene with no record is not held back).
+    static bool LimitByNoAds(const ADSceneBase* scene);
+    static void CloseAllBanner();
+    // Replaces the network's default test device (builds with test devices only).
+    static void DevAdmobTestDevice(const std::string& device);
 
     // Every slot back to its start value. For tests.
     static void ResetForTests();

@@ -74,7 +74,7 @@ protected:
         MsgType::ON_PLAYER_REFRESH_EGG += refreshListener_;
         MsgType::ON_PLAYER_BOUGHT_EGG += boughtListener_;
         MsgType::ON_EGG_SHOP_UPGRADE += upgradeListener_;
-        AdLabor::ClearPending();
+        AdLabor::ResetForTests();
     }
     void TearDown() override {
         MsgType::ON_PLAYER_REFRESH_EGG -= refreshListener_;

@@ -1,0 +1,109 @@
+#pragma once
+// The ad layer as the game runs it: the service start-up, the ad agent, the AdMob adapter over
+// the scripted network stand-in, on a stepped engine clock with the main-thread pipeline pumped
+// every frame.
+#include "ads/core/ADSceneBase.h"
+#include "ads/core/ADTrader.h"
+#include "ads/core/ADUnitBase.h"
+#include "ads/core/ADUtil.h"
+#include "ads/core/AdMonitor.h"
+#include "ads/core/VuvAdBroker.h"
+#include "ads/game/AdAgent.h"
+#include "ads/game/AdLabor.h"
+#include "ads/game/AdSceneName.h"
+#include "ads/game/InternalEventManager.h"
+#include "core/runtime/CodePipeline.h"
+#include "economy/features/FeatureManager.h"
+#include "library/MsgType.h"
+#include "library/TimeManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/services/AnalyticsSink.h"
+#include "platform/services/ConsentService.h"
+#include "platform/services/FirebaseService.h"
+#include "services/ThirdInit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace adroad {
+
+// The network ids of the shipped configuration.
+inline const std::string kInsertId = "ca-app-pub-3940256099942544/1033173712";
+inline const std::string kVideoId = "ca-app-pub-3940256099942544/5224354917";
+inline const std::string kBannerId = "ca-app-pub-3940256099942544/6300978111";
+
+class AdRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("hatch_adroad_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        Application::SetPersistentDataPath(dir.string());
+        Engine::Reset();
+        adsim::AdNetwork::ResetForTests();
+        CodePipeline::Init(CodePipeline::CurrentManagedThreadId());
+        ConsentService::SetDelivery(ConsentService::Delivery::EngineClock);
+        FirebaseService::SetDelivery(FirebaseService::Delivery::EngineClock);
+        AnalyticsSink::Clear();
+        VorLabs::MsgType::SHOW_INSERT_AD += Action<>([this] { insertShows.push_back(Now()); });
+    }
+    void TearDown() override {
+        AdLabor::ResetForTests();
+        adsim::AdNetwork::ResetForTests();
+        Engine::Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    static float Now() { return Time::realtimeSinceStartup(); }
+
+    // One frame: the engine (the ad agent ticks, the network answers), the timers, the pipeline.
+    static void Frame(float dt = 0.1f) {
+        Engine::Step(dt);
+        VorLabs::TimeManager::Update(dt);
+        CodePipeline::OnMainThreadUpdate();
+    }
+    static void Run(float seconds, float dt = 0.1f) {
+        const int n = static_cast<int>(std::lround(seconds / dt));
+        for (int i = 0; i < n; ++i) Frame(dt);
+    }
+    static void RunTo(float t) {
+        while (Now() < t - 1e-3f) Frame(0.1f);
+    }
+    static bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+        const float end = Now() + maxSeconds;
+        while (!done()) {
+            if (Now() > end) return false;
+            Frame(0.1f);
+        }
+        return true;
+    }
+
+    // The game's start-up of the services; it starts the ad agent, which deploys the shipped
+    // configuration; done once the ad network reports ready.
+    void StartGame() {
+        GameObject* obj = GameObject::Create("ThirdInit");
+        obj->AddComponent<ThirdInit>()->Init();
+        ASSERT_TRUE(RunUntil([] { return AdAgent::HasInstance() && AdAgent::inst().appStarted() && AdLabor::hasInit(); }, 20));
+        startCheck = AdLabor::lastVideoClose();
+    }
+
+    static std::vector<AnalyticsEvent> Sent(const std::string& name) {
+        std::vector<AnalyticsEvent> out;
+        for (auto& e : AnalyticsSink::Events())
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+
+    std::filesystem::path dir;
+    std::vector<float> insertShows;
+    float startCheck = 0.f;
+};
+
+} // namespace adroad
