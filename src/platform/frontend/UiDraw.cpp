@@ -1,6 +1,10 @@
 #include "platform/frontend/UiDraw.h"
 
+#include "platform/engine/Camera.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/TextMesh.h"
+#include "platform/engine/Transform.h"
 #include "platform/lang/Json.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/GObject.h"
@@ -133,6 +137,7 @@ void UiDraw::Draw(int viewportWidth, int viewportHeight) {
     glUniform2f(uScreen_, static_cast<float>(viewportWidth), static_cast<float>(viewportHeight));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
+    DrawSceneTexts(viewportWidth, viewportHeight);
     for (const UIKit::Window* w : UIKit::GRoot::inst().windows()) DrawObject(*w, 1.f);
     Flush();
     glBindVertexArray(0);
@@ -178,6 +183,36 @@ void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
         Text(o, label->title(), tint({1, 1, 1, 1}), 36.f, true);
     if (const auto* comp = dynamic_cast<const UIKit::GComponent*>(&o))
         for (int i = 0; i < comp->numChildren(); ++i) DrawObject(*comp->GetChildAt(i), alpha);
+}
+
+void UiDraw::DrawSceneTexts(int viewportWidth, int viewportHeight) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        const auto all = Camera::allCameras();
+        camera = all.empty() ? nullptr : all.front();
+    }
+    if (camera == nullptr || !font_.loaded()) return;
+    // The camera's screen points count pixels of the game's screen from the bottom left.
+    const float sx = static_cast<float>(viewportWidth) / static_cast<float>(std::max(1, camera->pixelWidth()));
+    const float sy = static_cast<float>(viewportHeight) / static_cast<float>(std::max(1, camera->pixelHeight()));
+    const float size = 13.f * std::max(1.f, static_cast<float>(viewportHeight) / 960.f);
+    std::vector<Glyph> glyphs;
+    for (const TextMesh* t : Object::FindObjectsOfType<TextMesh>()) {
+        if (t->text.empty() || !t->isActiveAndEnabled()) continue;
+        const Vector3 p = camera->WorldToScreenPoint(t->transform()->position());
+        if (p.z <= camera->nearClipPlane) continue; // behind the camera
+        const Vector2 at(p.x * sx, static_cast<float>(viewportHeight) - p.y * sy);
+        const float width = font_.Measure(t->text, size);
+        const Vector2 origin(at.x - width * 0.5f, at.y - font_.lineHeight(size) * 0.5f);
+        // A dark shadow under white letters reads on any floor.
+        for (const auto& [offset, colour] : {std::pair{Vector2(1.5f, 1.5f), Vector4(0, 0, 0, 0.7f)},
+                                             std::pair{Vector2(0.f), Vector4(1, 1, 1, 1)}}) {
+            glyphs.clear();
+            font_.Layout(t->text, size, origin + offset, glyphs);
+            for (const Glyph& g : glyphs)
+                Quad({g.p0, Vector2(g.p1.x, g.p0.y), g.p1, Vector2(g.p0.x, g.p1.y)}, colour, font_.texture(), g.uv0, g.uv1);
+        }
+    }
 }
 
 void UiDraw::Text(const UIKit::GObject& o, const std::string& text, const Vector4& color, float fontSize, bool centred) {
