@@ -1,12 +1,14 @@
-// hatchworks: the game's executable. With --headless it loads the first scene and runs frames
-// without a window, paced to the target frame rate or as fast as it can, until a frame count,
-// Application::Quit or SIGINT/SIGTERM; then it runs the quit notices and saves the preferences.
+// hatchworks: the game's executable. It opens a window when a display answers (else, or with
+// --headless, it runs without one), loads the first scene and runs frames paced to the target
+// frame rate or as fast as it can, until a frame count, the window closing, Application::Quit or
+// SIGINT/SIGTERM; then it runs the quit notices and saves the preferences.
 #include "RunSetup.h"
 
 #include "core/save/SaveManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/frontend/DesktopWindow.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/Dump.h"
 
@@ -56,7 +58,25 @@ struct Options {
     std::string assetsDir;
     std::int64_t seed = -1; // -1: none given
     bool dumpUi = false;
+    std::string windowSize = "540x960";
+    std::string screenshot;
 };
+
+// "WIDTHxHEIGHT" in pixels, each 64..8192; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        width = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        height = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
 
 // Runs frames until the count, a quit request or a stop signal; returns the frames run.
 std::int64_t RunFrames(const Options& options) {
@@ -95,7 +115,9 @@ void Shutdown() {
 int main(int argc, char** argv) {
     CLI::App app{"Hatchworks, an idle egg factory"};
     Options options;
-    app.add_flag("--headless", options.headless, "Run without a window (the only front end of this build)");
+    app.add_flag("--headless", options.headless, "Run without a window (also the case when no display answers)");
+    app.add_option("--window-size", options.windowSize, "The window's size in pixels, WIDTHxHEIGHT (default 540x960)");
+    app.add_option("--screenshot", options.screenshot, "After the frames, save the window's last frame to this PNG file");
     app.add_flag("--fast", options.fast, "Run frames as fast as possible, each a whole target frame long");
     app.add_option("--frames", options.frames, "Stop after this many frames (default: run until SIGINT/SIGTERM)")
         ->check(CLI::NonNegativeNumber);
@@ -110,8 +132,9 @@ int main(int argc, char** argv) {
     app.add_flag("--dump-ui", options.dumpUi, "After the frames, print the visible UI tree to standard output");
     CLI11_PARSE(app, argc, argv);
 
-    if (!options.headless) {
-        std::fputs("hatchworks: this build has no window front end; run it with --headless\n", stderr);
+    frontend::WindowOptions windowOptions;
+    if (!ParseSize(options.windowSize, windowOptions.width, windowOptions.height)) {
+        std::fputs("hatchworks: --window-size wants WIDTHxHEIGHT, each 64 to 8192 pixels\n", stderr);
         return 2;
     }
 
@@ -126,6 +149,14 @@ int main(int argc, char** argv) {
     runsetup::StartRandom(options.seed >= 0 ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(options.seed))
                                             : std::nullopt,
                           options.fast || options.frames > 0);
+
+    frontend::DesktopWindow window;
+    if (!options.headless) {
+        if (!frontend::DesktopWindow::DisplayAvailable()) Debug::LogInfo("No display answers: running without a window");
+        else if (!window.Open(windowOptions)) Debug::LogWarning("The window could not be opened: running without one");
+        if (window.isOpen()) Engine::SetFrontEnd([&window] { window.Frame(); });
+    }
+    if (!options.screenshot.empty() && !window.isOpen()) Debug::LogWarning("No window, so no screenshot");
 
     InstallSignalHandlers();
     int exitCode = 0;
@@ -142,11 +173,14 @@ int main(int argc, char** argv) {
         Debug::LogInfo("Stopping after " + std::to_string(frames) + " frames" +
                        (g_stopSignal.load() ? " (signal)" : Application::quitRequested() ? " (quit)" : ""));
         if (options.dumpUi) std::fputs(UIKit::DumpVisibleTree().c_str(), stdout);
+        if (!options.screenshot.empty() && window.isOpen() && !window.SaveScreenshot(options.screenshot)) exitCode = 1;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Fatal: ") + e.what());
         exitCode = 1;
     }
     Shutdown();
+    Engine::SetFrontEnd({});
+    window.Close();
     Debug::LogInfo("Bye");
     Log::CloseFile();
     return exitCode;

@@ -28,6 +28,23 @@ GRADIENTS = {
 EGG_LAYER = 13  # VorLayers::Egg: the belt moves only bodies of this layer
 
 
+def colour(type_id, addition_id):
+    """Each egg kind its own colour; gold ones shine."""
+    if addition_id:
+        return [0.95, 0.78, 0.2, 1]
+    return [round(0.35 + 0.6 * ((type_id * 53) % 97) / 97, 3), round(0.35 + 0.6 * ((type_id * 31) % 89) / 89, 3),
+            round(0.35 + 0.6 * ((type_id * 71) % 83) / 83, 3), 1]
+
+
+def mesh(shape, rgba, size=None, center=None):
+    f = {"mesh": shape, "color": rgba}
+    if size is not None:
+        f["size"] = size
+    if center is not None:
+        f["center"] = center
+    return {"type": "MeshRenderer", "fields": f}
+
+
 def kind_name(type_id, addition_id):
     name = EGG_TYPE_NAMES[type_id]
     return name if addition_id == 0 else name + "_" + ADDITION_NAMES[addition_id]
@@ -57,7 +74,8 @@ def egg(type_id, addition_id):
         ],
     }
     return {"name": "Egg_" + kind_name(type_id, addition_id),
-            "components": [{"type": "GameLogic::Egg::Egg"}],
+            "components": [{"type": "GameLogic::Egg::Egg"},
+                           mesh("Sphere", colour(type_id, addition_id), [0.7, 0.9, 0.7], [0, 0.45, 0])],
             "children": [panel]}
 
 
@@ -66,7 +84,8 @@ def spawn_egg(type_id, addition_id):
             "scale": [0.3, 0.3, 0.3],
             "components": [{"type": "GameLogic::Egg::SpawnEgg"},
                            {"type": "Rigidbody", "fields": {"mass": 1.0}},
-                           {"type": "SphereCollider", "fields": {"radius": 0.5}}]}
+                           {"type": "SphereCollider", "fields": {"radius": 0.5}},
+                           mesh("Sphere", colour(type_id, addition_id), [0.8, 1.0, 0.8])]}
 
 
 def egg_spawner(type_id, addition_id):
@@ -82,7 +101,8 @@ def egg_spawner(type_id, addition_id):
                  "fields": {"_eggSpawnPoint": {"ref": 1},
                             "_lstScaleByLevel": [[1, 1.0], [5, 1.15], [10, 1.3], [20, 1.45]],
                             "_maxLevelEffect": {"ref": 3}}},
-                {"type": "ScaleShaker"}],
+                {"type": "ScaleShaker"},
+                mesh("Cylinder", colour(type_id, addition_id), [1.0, 1.0, 1.0], [0, 0.5, 0])],
             "children": [
                 {"name": "EggSpawnPoint", "id": 1, "position": [0, 1.0, 0.6]},
                 {"name": "MaxLevelEffect", "id": 3, "active": False},

@@ -93,6 +93,32 @@ def obj(name, components=None, children=None, position=None, rotation=None, scal
     return o
 
 
+def mesh(shape, rgba, size=None, center=None):
+    """What the desktop window draws for an object: a simple shape in a colour."""
+    f = {"mesh": shape, "color": rgba}
+    if size is not None:
+        f["size"] = size
+    if center is not None:
+        f["center"] = center
+    return comp("MeshRenderer", f)
+
+
+# Colours that tell the factory's parts apart.
+GROUND = [0.52, 0.66, 0.42, 1]
+SPOT = [1, 1, 1, 0.45]
+PAY_SPOT = [1, 0.85, 0.25, 0.6]
+BENCH = [0.55, 0.38, 0.24, 1]
+BELT = [0.25, 0.25, 0.3, 1]
+COLLECTOR = [0.2, 0.6, 0.6, 1]
+SHOP = [0.95, 0.55, 0.2, 1]
+OFFICE = [0.55, 0.35, 0.75, 1]
+PLAYER_BODY = [0.2, 0.4, 0.95, 1]
+COIN = [1, 0.82, 0.1, 1]
+DIAMOND = [0.4, 0.9, 1, 1]
+CARDBOARD = [0.78, 0.6, 0.38, 1]
+AD_BOX = [0.9, 0.2, 0.25, 1]
+
+
 def box(size, center=None, trigger=True):
     f = {"isTrigger": trigger, "size": size}
     if center is not None:
@@ -111,7 +137,9 @@ def player_trigger(ids, name, size, position=None, need_stop=False, extra=None, 
     fields = {"_triggerLayer": PLAYER_MASK, "_isNeedStop": need_stop}
     if trigger_fields:
         fields.update(trigger_fields)
-    components = [box(size, center=[0, 1, 0]), comp(trigger_type, fields, cid)]
+    spot = PAY_SPOT if trigger_type == "GameLogic::MoneyTrigger" else SPOT
+    components = [box(size, center=[0, 1, 0]), comp(trigger_type, fields, cid),
+                  mesh("Plane", spot, [size[0], 1, size[2]], [0, 0.02, 0])]
     if extra:
         components += extra
     return cid, obj(name, components, children, position=position, active=active, oid=oid)
@@ -133,20 +161,20 @@ def egg_shop(ids, position=None):
         obj("LevelUpTriggerObj", oid=level_up, active=False, position=[3, 0, 0], children=[level_up_trigger]),
         obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title"), text("TMP_Level"), text("TMP_Time")],
             position=[0, 3, 0]),
-        obj("EggMachine", [comp("Animator")]),
+        obj("EggMachine", [comp("Animator"), mesh("Cube", SHOP, [3, 2.5, 2], [0, 1.25, -1])]),
     ], position=position)
 
 
 def coin():
-    return obj("Coin", [comp("MeshRenderer")], scale=[0.4, 0.1, 0.4])
+    return obj("Coin", [mesh("Cylinder", COIN)], scale=[0.4, 0.1, 0.4])
 
 
 def diamond():
-    return obj("Diamond", [comp("MeshRenderer")], scale=[0.3, 0.3, 0.3])
+    return obj("Diamond", [mesh("Sphere", DIAMOND)], scale=[0.3, 0.3, 0.3])
 
 
 def full_box():
-    return obj("FullBox", [comp("MeshRenderer")], scale=[0.9, 0.5, 0.9])
+    return obj("FullBox", [mesh("Cube", CARDBOARD)], scale=[0.9, 0.5, 0.9])
 
 
 def box_group():
@@ -188,7 +216,8 @@ def player(ids):
     ], [
         # The body the player wears until the vehicle's body replaces it at start.
         obj("PlayerSlot_Walk", [comp("GameLogic::Player::PlayerSlot", {"_itemPoint": ref(slot_item)})], [
-            obj("Model", [comp("Animator"), comp("AnimTriggerEvent")]),
+            obj("Model", [comp("Animator"), comp("AnimTriggerEvent"),
+                          mesh("Capsule", PLAYER_BODY, [0.8, 1.8, 0.8], [0, 0.9, 0])]),
             obj("ItemPoint", oid=slot_item, position=[0, 1.2, 0.6]),
         ]),
         obj("TipPos", oid=tip, position=[0, 2.5, 0]),
@@ -222,7 +251,8 @@ def workbench(ids, index, unlocked, z):
     return bench, obj(f"Workbench_{index}", [comp("GameLogic::ProductionLine::Workbench", {
         "_isUnlocked": unlocked, "_unlockTrigger": ref(unlock), "_optionTrigger": ref(option),
         "_workbenchEntity": ref(entity), "EggSpawnerPos": ref(mount)}, bench)], [
-        obj("Entity", [comp("GameLogic::ProductionLine::Incubator"), comp("MeshRenderer")], oid=entity),
+        obj("Entity", [comp("GameLogic::ProductionLine::Incubator"), mesh("Cube", BENCH, [1.6, 0.5, 1.6], [0, 0.25, 0])],
+            oid=entity),
         obj("EggSpawnerPos", oid=mount, position=[0, 0.5, 0]),
         unlock_obj,
         option_obj,
@@ -242,6 +272,7 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
     max_tip, value_text, efficiency_text = ids.new(), ids.new(), ids.new()
     collector = obj(f"EggCollector_{line_id}", [
         box([3, 2, 3], center=[0, 1, 0]),
+        mesh("Cube", COLLECTOR, [3, 2, 3], [0, 1, 0]),
         comp("GameLogic::EggCollector", {
             "_boxGroupPrefab": asset("Prefabs/Factory/BoxGroup"), "_maxTip": ref(max_tip),
             "_initBoxesCount": 10, "_increaseBoxesCountOfUnlockWorkbench": 5, "_lineId": line_id,
@@ -256,7 +287,8 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
         comp("GameLogic::ConveyerBelt", {"speed": 1.5, "acceleration": 1.0, "layerMask": EGG_MASK}),
     ], [
         # The solid surface runs on under the collector, so an egg never drops before it is boxed.
-        obj("BeltFloor", [box([3, 0.2, floor_length], center=[0, -0.1, floor_length / 2 - 0.5], trigger=False)]),
+        obj("BeltFloor", [box([3, 0.2, floor_length], center=[0, -0.1, floor_length / 2 - 0.5], trigger=False),
+                          mesh("Cube", BELT, [3, 0.2, floor_length], [0, -0.1, floor_length / 2 - 0.5])]),
     ], position=[0, 0.0, BELT_START_Z])
     recyclers = [
         # Behind the collector: eggs a full group refused.
@@ -285,7 +317,7 @@ def sale_office(ids):
                                         "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0},
                                         "_trigger": ref(pile_trigger_id), "_creator": ref(creator)}),
     ], [pile_trigger], position=[3, 0, 0])
-    return obj("EggSaleOffice", [comp("GameLogic::ProductionLine::EggSaleOffice", {
+    return obj("EggSaleOffice", [mesh("Cube", OFFICE, [2.5, 2.5, 1.5], [0, 1.25, 4.5]), comp("GameLogic::ProductionLine::EggSaleOffice", {
         "_boxMatrix": ref(counter), "_moneySpawnPoint": ref(money_point), "_sellEggTrigger": ref(sell_id),
         "_canSellEgg": True, "_canSellSpawner": True, "_canSellBox": True, "_saveId": 1})], [
         sell,
@@ -308,7 +340,8 @@ def ad_box(ids, name, config, points):
     return obj(name, [comp("GameLogic::Ad::AdRewardBoxController", {"_boxAppearInterval": 30.0, "_boxExistTime": 20.0}),
                       config], [
         obj("AppearPoints", children=[obj(f"Point_{i}", position=p) for i, p in enumerate(points)]),
-        obj("Box", [comp("GameLogic::Ad::AdRewardBox"), comp("Animator")], [text("TMP_Value"), trigger]),
+        obj("Box", [comp("GameLogic::Ad::AdRewardBox"), comp("Animator"), mesh("Cube", AD_BOX, [1, 1, 1], [0, 0.5, 0])],
+            [text("TMP_Value"), trigger]),
     ])
 
 
@@ -316,6 +349,8 @@ def game_scene(lines):
     ids = Ids()
     p, rig = player(ids)
     objects = [
+        # The floor the factory stands on (drawn only: the player walks on y = 0 by himself).
+        obj("Ground", [mesh("Plane", GROUND, [80, 1, 80])], position=[10, -0.01, 12]),
         p, rig,
         obj("UI_Joysticks", [comp("GameLogic::Player::JoystickInput")]),
         egg_shop(ids, position=[-6, 0, -8]),

@@ -1,14 +1,27 @@
 # Runs the game twice in fresh data folders and fails unless both wrote the same save files,
 # apart from the times they carry (each run's clock starts at its own start-up).
 # -DHATCHWORKS=<exe> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n>
+# With -DWINDOW=<display wrapper> the second run draws in a window on that display instead: the
+# window must not change the game. Without a display it prints "SKIPPED:".
 foreach(run a b)
   file(REMOVE_RECURSE "${WORK}/${run}")
-  execute_process(COMMAND "${HATCHWORKS}" --headless --fast --frames ${FRAMES} --data-dir "${WORK}/${run}"
+  set(command "${HATCHWORKS}" --headless)
+  if(run STREQUAL "b" AND DEFINED WINDOW)
+    set(command "${WINDOW}" "${HATCHWORKS}")
+  endif()
+  execute_process(COMMAND ${command} --fast --frames ${FRAMES} --data-dir "${WORK}/${run}"
                           --assets "${ASSETS}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${rc}")
   endif()
 endforeach()
+if(DEFINED WINDOW)
+  file(READ "${WORK}/b/hatchworks.log" log)
+  if(NOT log MATCHES "Window open")
+    message("SKIPPED: no X server could be started, so the window run was headless")
+    return()
+  endif()
+endif()
 
 file(GLOB saves RELATIVE "${WORK}/a/Save" "${WORK}/a/Save/*.json")
 file(GLOB saves_b RELATIVE "${WORK}/b/Save" "${WORK}/b/Save/*.json")

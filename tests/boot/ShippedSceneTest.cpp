@@ -9,6 +9,7 @@
 #include "economy/productionline/EggSaleOffice.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,41 @@ TEST_F(ShippedSceneTest, EverySceneHasItsReferencesAndOnlyFieldsItsComponentsHav
     const std::vector<std::string> names = SceneNames();
     ASSERT_EQ(names, (std::vector<std::string>{"Game", "Launch"}));
     for (const std::string& name : names) CheckReferencesAndFields(LoadScene(name));
+}
+
+// What the window draws: every mesh renderer names a shape it knows and has a visible size, and
+// the things a player must tell apart each show a shape.
+TEST_F(ShippedSceneTest, TheThingsAPlayerSeesHaveShapes) {
+    const std::set<std::string> shapes{"Cube", "Sphere", "Cylinder", "Capsule", "Plane"};
+    auto check = [&](const Loaded& l) {
+        int drawn = 0;
+        for (GameObject* g : l.objects)
+            if (auto* r = g->GetComponent<MeshRenderer>()) {
+                ++drawn;
+                EXPECT_EQ(shapes.count(r->mesh), 1u) << l.file << ": " << PathOf(g) << " draws an unknown shape " << r->mesh;
+                EXPECT_TRUE(r->size.x > 0.f && r->size.z > 0.f && (r->size.y > 0.f || r->mesh == "Plane"))
+                    << l.file << ": " << PathOf(g) << " has no size";
+            }
+        return drawn;
+    };
+    for (const std::string& path : TemplatePaths()) {
+        const bool mustShow = path.rfind("Prefabs/Eggs/", 0) == 0 || path.rfind("Prefabs/SpawnEggs/", 0) == 0 ||
+                              path.rfind("Prefabs/EggSpawners/", 0) == 0 || path.rfind("Prefabs/Player/", 0) == 0 ||
+                              path == "Prefabs/Factory/Coin" || path == "Prefabs/Factory/Diamond" ||
+                              path == "Prefabs/Factory/FullBox" || path == "Prefabs/EggShop";
+        const int drawn = check(LoadTemplate(path));
+        if (mustShow) {
+            EXPECT_GT(drawn, 0) << path << " shows nothing in the window";
+        }
+    }
+    const Loaded game = LoadScene("Game");
+    check(game);
+    for (const char* name : {"Ground", "Model", "Entity", "BeltFloor", "EggMachine", "EggSaleOffice", "EggCollector_1"}) {
+        const bool shown = std::any_of(game.objects.begin(), game.objects.end(), [name](GameObject* g) {
+            return g->name() == name && g->GetComponent<MeshRenderer>() != nullptr;
+        });
+        EXPECT_TRUE(shown) << name << " shows nothing in the window";
+    }
 }
 
 TEST_F(ShippedSceneTest, TriggersLetInThePlayerAndBeltsTheSmallEggs) {

@@ -45,7 +45,9 @@ const bool kLoaderRegistered = [] {
             const float length = file.extension() == ".wav" ? WavLength(file) : 0.f;
             const auto slash = path.rfind('/');
             std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-            return std::make_unique<AudioClip>(std::move(name), length);
+            auto clip = std::make_unique<AudioClip>(std::move(name), length);
+            clip->SetFile(file.string());
+            return clip;
         });
     return true;
 }();

@@ -17,8 +17,12 @@ public:
     ~AudioClip() override;
 
     float length() const { return length_; }
+    // The file it was loaded from; empty for a clip made by code.
+    const std::string& file() const { return file_; }
+    void SetFile(std::string file) { file_ = std::move(file); }
 
 private:
+    std::string file_;
     float length_ = 0.f;
 };
 

@@ -1,0 +1,270 @@
+#include "platform/frontend/UiDraw.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TextMesh.h"
+#include "platform/engine/Transform.h"
+#include "platform/lang/Json.h"
+#include "platform/lang/Log.h"
+#include "platform/ui/GObject.h"
+#include "platform/ui/List.h"
+#include "platform/ui/UIConfig.h"
+#include "platform/ui/UIPackage.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+const Vector4 kButton{0.22f, 0.56f, 0.93f, 0.92f};
+const Vector4 kBarBack{0.1f, 0.1f, 0.12f, 0.7f};
+const Vector4 kBarFill{0.35f, 0.82f, 0.3f, 1.f};
+
+Vector4 Grey(const Vector4& c) {
+    const float y = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {y, y, y, c.a};
+}
+
+// A path under the assets that stays there; empty when it would leave.
+std::filesystem::path AssetFile(const std::string& relative) {
+    if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string::npos) return {};
+    return Resources::root() / relative;
+}
+
+// The picture an image or loader shows: a package item's file, or a file by path.
+std::filesystem::path PictureOf(const std::string& url) {
+    if (url.empty()) return {};
+    if (url.rfind("ui://", 0) == 0) {
+        const UIKit::UIPackage::Item* item = UIKit::UIPackage::GetItemByURL(url);
+        return item != nullptr && item->type == "image" ? AssetFile(item->file) : std::filesystem::path{};
+    }
+    std::filesystem::path p = AssetFile(url);
+    if (!p.empty() && !p.has_extension()) p += ".png";
+    return p;
+}
+
+} // namespace
+
+bool UiDraw::Init() {
+    program_ = MakeProgram(kVertex, kFragment, "UI");
+    if (program_ == 0) return false;
+    uScreen_ = glGetUniformLocation(program_, "uScreen");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glBindVertexArray(0);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+void UiDraw::Release() {
+    font_.Release();
+    textures_.Clear();
+    if (white_ != 0) glDeleteTextures(1, &white_);
+    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+    if (program_ != 0) glDeleteProgram(program_);
+    white_ = vbo_ = vao_ = program_ = 0;
+}
+
+// The font the game registered as the default (or the first it registered) names its file in
+// its description; found once, when the first text is drawn.
+void UiDraw::EnsureFont() {
+    if (fontTried_) return;
+    // The language's font when one is registered under its name, else the game's own.
+    std::string name = UIKit::UIConfig::defaultFont;
+    if (name.empty() || !UIKit::FontManager::HasFont(name)) name = "LilitaOne";
+    const auto* asset = dynamic_cast<const TextAsset*>(UIKit::FontManager::GetFont(name));
+    if (asset == nullptr) return; // not registered yet: try again next frame
+    fontTried_ = true;
+    const Json description = Json::parse(asset->text(), nullptr, false);
+    const std::string file = description.is_object() && description.contains("file") && description["file"].is_string()
+                                 ? description["file"].get<std::string>()
+                                 : std::string();
+    const std::filesystem::path path = file.empty() ? std::filesystem::path{} : AssetFile("Fonts/" + file);
+    if (path.empty()) {
+        Debug::LogError("The UI font \"" + name + "\" names no font file; texts are not drawn");
+        return;
+    }
+    font_.Load(path);
+}
+
+void UiDraw::Draw(int viewportWidth, int viewportHeight) {
+    if (program_ == 0) return;
+    EnsureFont();
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(uScreen_, static_cast<float>(viewportWidth), static_cast<float>(viewportHeight));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    DrawSceneTexts(viewportWidth, viewportHeight);
+    for (const UIKit::Window* w : UIKit::GRoot::inst().windows()) DrawObject(*w, 1.f);
+    Flush();
+    glBindVertexArray(0);
+}
+
+void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
+    if (!o.visible) return;
+    const float alpha = parentAlpha * o.alpha;
+    if (alpha <= 0.001f) return;
+    const float w = o.width(), h = o.height();
+    const std::array<Vector2, 4> corners = {o.LocalToGlobal({0, 0}), o.LocalToGlobal({w, 0}), o.LocalToGlobal({w, h}),
+                                            o.LocalToGlobal({0, h})};
+    auto tint = [&](Vector4 c) {
+        if (o.grayed) c = Grey(c);
+        c.a *= alpha;
+        return c;
+    };
+    if (const auto* graph = dynamic_cast<const UIKit::GGraph*>(&o)) {
+        Quad(corners, tint(graph->color), white_);
+    } else if (const auto* image = dynamic_cast<const UIKit::GImage*>(&o)) {
+        const std::filesystem::path file = PictureOf(image->src.empty() ? image->resourceURL : image->src);
+        if (const Texture* t = file.empty() ? nullptr : textures_.Get(file)) Quad(corners, tint(image->color), t->id);
+    } else if (const auto* loader = dynamic_cast<const UIKit::GLoader*>(&o)) {
+        const std::filesystem::path file = PictureOf(loader->url());
+        if (const Texture* t = file.empty() ? nullptr : textures_.Get(file)) Quad(corners, tint(loader->color), t->id);
+    } else if (const auto* field = dynamic_cast<const UIKit::GTextField*>(&o)) {
+        const bool inButton = dynamic_cast<const UIKit::GButton*>(o.parent()) != nullptr;
+        Text(o, field->text(), tint(field->color), static_cast<float>(field->fontSize), inButton);
+    } else if (const auto* bar = dynamic_cast<const UIKit::GProgressBar*>(&o)) {
+        Quad(corners, tint(kBarBack), white_);
+        const double span = bar->max() - bar->min();
+        const float f = span > 0.0 ? static_cast<float>(std::clamp((bar->value() - bar->min()) / span, 0.0, 1.0)) : 0.f;
+        if (f > 0.f) {
+            const std::array<Vector2, 4> fill = {o.LocalToGlobal({0, 0}), o.LocalToGlobal({w * f, 0}),
+                                                 o.LocalToGlobal({w * f, h}), o.LocalToGlobal({0, h})};
+            Quad(fill, tint(kBarFill), white_);
+        }
+    } else if (dynamic_cast<const UIKit::GButton*>(&o) != nullptr) {
+        Quad(corners, tint(kButton), white_);
+    }
+    if (const auto* label = dynamic_cast<const UIKit::GLabel*>(&o);
+        label != nullptr && label->GetChild("title") == nullptr && !label->title().empty())
+        Text(o, label->title(), tint({1, 1, 1, 1}), 36.f, true);
+    if (const auto* comp = dynamic_cast<const UIKit::GComponent*>(&o))
+        for (int i = 0; i < comp->numChildren(); ++i) DrawObject(*comp->GetChildAt(i), alpha);
+}
+
+void UiDraw::DrawSceneTexts(int viewportWidth, int viewportHeight) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        const auto all = Camera::allCameras();
+        camera = all.empty() ? nullptr : all.front();
+    }
+    if (camera == nullptr || !font_.loaded()) return;
+    // The camera's screen points count pixels of the game's screen from the bottom left.
+    const float sx = static_cast<float>(viewportWidth) / static_cast<float>(std::max(1, camera->pixelWidth()));
+    const float sy = static_cast<float>(viewportHeight) / static_cast<float>(std::max(1, camera->pixelHeight()));
+    const float size = 13.f * std::max(1.f, static_cast<float>(viewportHeight) / 960.f);
+    std::vector<Glyph> glyphs;
+    for (const TextMesh* t : Object::FindObjectsOfType<TextMesh>()) {
+        if (t->text.empty() || !t->isActiveAndEnabled()) continue;
+        const Vector3 p = camera->WorldToScreenPoint(t->transform()->position());
+        if (p.z <= camera->nearClipPlane) continue; // behind the camera
+        const Vector2 at(p.x * sx, static_cast<float>(viewportHeight) - p.y * sy);
+        const float width = font_.Measure(t->text, size);
+        const Vector2 origin(at.x - width * 0.5f, at.y - font_.lineHeight(size) * 0.5f);
+        // A dark shadow under white letters reads on any floor.
+        for (const auto& [offset, colour] : {std::pair{Vector2(1.5f, 1.5f), Vector4(0, 0, 0, 0.7f)},
+                                             std::pair{Vector2(0.f), Vector4(1, 1, 1, 1)}}) {
+            glyphs.clear();
+            font_.Layout(t->text, size, origin + offset, glyphs);
+            for (const Glyph& g : glyphs)
+                Quad({g.p0, Vector2(g.p1.x, g.p0.y), g.p1, Vector2(g.p0.x, g.p1.y)}, colour, font_.texture(), g.uv0, g.uv1);
+        }
+    }
+}
+
+void UiDraw::Text(const UIKit::GObject& o, const std::string& text, const Vector4& color, float fontSize, bool centred) {
+    if (text.empty() || !font_.loaded()) return;
+    // The object's scale on screen: root units to pixels times its own and its parents' scale.
+    const Vector2 origin = o.LocalToGlobal({0, 0});
+    const float k = glm::length(o.LocalToGlobal({1, 0}) - origin);
+    if (k <= 0.f) return;
+    const float size = fontSize * k;
+    // Lines at explicit breaks; each line starts at the left (centred in a button's title),
+    // and the block sits in the middle of the object's height.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const float blockHeight = font_.lineHeight(size) * static_cast<float>(lines.size());
+    const float top = std::max(0.f, (o.height() * k - blockHeight) * 0.5f);
+    std::vector<Glyph> glyphs;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float lineWidth = font_.Measure(lines[i], size);
+        const float left = centred ? std::max(0.f, (o.width() * k - lineWidth) * 0.5f) : 0.f;
+        glyphs.clear();
+        font_.Layout(lines[i], size, {left, top + font_.lineHeight(size) * static_cast<float>(i)}, glyphs);
+        for (const Glyph& g : glyphs) {
+            // Glyph corners are in pixels from the object's corner: back to local units first.
+            const Vector2 a = g.p0 / k, b = g.p1 / k;
+            Quad({o.LocalToGlobal(a), o.LocalToGlobal({b.x, a.y}), o.LocalToGlobal(b), o.LocalToGlobal({a.x, b.y})}, color,
+                 font_.texture(), g.uv0, g.uv1);
+        }
+    }
+}
+
+void UiDraw::Quad(const std::array<Vector2, 4>& c, const Vector4& color, GLuint texture, Vector2 uv0, Vector2 uv1) {
+    if (color.a <= 0.001f) return;
+    if (texture != batchTexture_) Flush();
+    batchTexture_ = texture;
+    auto v = [&](const Vector2& p, float u, float vv) { return Vertex{p.x, p.y, u, vv, color.r, color.g, color.b, color.a}; };
+    const Vertex tl = v(c[0], uv0.x, uv0.y), tr = v(c[1], uv1.x, uv0.y), br = v(c[2], uv1.x, uv1.y), bl = v(c[3], uv0.x, uv1.y);
+    batch_.insert(batch_.end(), {tl, tr, br, tl, br, bl});
+}
+
+void UiDraw::Flush() {
+    if (batch_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+}
+
+} // namespace frontend

@@ -1,0 +1,182 @@
+// The desktop window on a virtual display: it draws the factory, the player and the HUD where the
+// camera and the UI layout put them, a mouse drag walks the player, and a click reaches a HUD
+// button through the hit test. Skips when no display can be had.
+#include "boot/BootFixture.h"
+#include "boot/ScriptedPlayer.h"
+
+#include "core/startup/GameProcedure.h"
+#include "economy/player/Player.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
+#include "platform/frontend/DesktopWindow.h"
+#include "platform/ui/Window.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+using boottest::BootTest;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class WindowTest : public BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        if (!frontend::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "No X server could be started: the window is not tested";
+        frontend::WindowOptions options;
+        options.sound = false;
+        ASSERT_TRUE(window.Open(options));
+    }
+    void TearDown() override {
+        Engine::SetFrontEnd({});
+        window.Close();
+        BootTest::TearDown();
+    }
+
+    bool BootToTheGame() {
+        LoadFirstScene();
+        if (!RunUntil([] { return Current<GameProcedure>() && GameLogic::Player::Player::inst() != nullptr; }, 2000,
+                      scripted::kFrame))
+            return false;
+        for (int i = 0; i < 60; ++i) FrameAfterConsent(scripted::kFrame);
+        // Booted without drawing (drawing every frame in a sanitizer build is slow); from here on
+        // each frame is drawn.
+        Engine::SetFrontEnd([this] { window.Frame(); });
+        for (int i = 0; i < 30; ++i) Frame(scripted::kFrame);
+        return true;
+    }
+
+    Pixel At(int x, int y) const {
+        const auto& p = window.capturedPixels();
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(window.width()) + static_cast<std::size_t>(x)) * 4;
+        return {p[i], p[i + 1], p[i + 2]};
+    }
+    // Where the player's body shows on screen, in window pixels from the top left.
+    Vector2 PlayerOnScreen() const {
+        const Vector3 body = scripted::ScriptedPlayer::position() + Vector3(0.f, 0.9f, 0.f);
+        const Camera* camera = Camera::main() != nullptr ? Camera::main() : Camera::allCameras().front();
+        const Vector3 s = camera->WorldToScreenPoint(body);
+        return {s.x, static_cast<float>(Screen::height()) - s.y};
+    }
+    bool BlueNear(Vector2 at) const {
+        int blue = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx) {
+                const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
+                if (x < 0 || y < 0 || x >= window.width() || y >= window.height()) continue;
+                const Pixel p = At(x, y);
+                if (p.b > p.r + 60 && p.b > p.g + 30) ++blue;
+            }
+        return blue > 20;
+    }
+    static UIKit::GObject* FindVisible(UIKit::GObject& o, const std::string& name) {
+        if (!o.visible) return nullptr;
+        if (o.name == name) return &o;
+        if (auto* c = dynamic_cast<UIKit::GComponent*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (UIKit::GObject* hit = FindVisible(*c->GetChildAt(i), name)) return hit;
+        return nullptr;
+    }
+    static UIKit::GObject* FindOnStage(const std::string& name) {
+        for (UIKit::Window* w : UIKit::GRoot::inst().windows())
+            if (UIKit::GObject* hit = FindVisible(*w, name)) return hit;
+        return nullptr;
+    }
+    void Mouse(Uint32 type, Vector2 at) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<Sint32>(at.x);
+            e.motion.y = static_cast<Sint32>(at.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<Sint32>(at.x);
+            e.button.y = static_cast<Sint32>(at.y);
+        }
+        window.HandleEvent(e);
+    }
+    void Save(const char* name) { window.SaveScreenshot(std::filesystem::path(HATCH_TEST_BINARY_DIR) / name); }
+
+    frontend::DesktopWindow window;
+};
+
+TEST_F(WindowTest, TheWindowShowsTheFactoryTheHudAndThePlayerAndADragWalksHim) {
+    ASSERT_TRUE(BootToTheGame());
+    Save("window-first.png");
+    ASSERT_EQ(window.capturedPixels().size(), static_cast<std::size_t>(window.width() * window.height() * 4));
+
+    // Not blank: the sky, the ground, the machines and the HUD give many colours.
+    std::set<int> colours;
+    for (int y = 0; y < window.height(); y += 7)
+        for (int x = 0; x < window.width(); x += 7) {
+            const Pixel p = At(x, y);
+            colours.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
+        }
+    EXPECT_GT(colours.size(), 12u);
+
+    // The money counter's text is drawn inside its rectangle (text is dark over the scene).
+    UIKit::GObject* money = FindOnStage("comMoneyCounter");
+    ASSERT_NE(money, nullptr);
+    const Vector2 a = money->LocalToGlobal({0, 0}), b = money->LocalToGlobal({money->width(), money->height()});
+    int dark = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+            const Pixel p = At(x, y);
+            if (p.r + p.g + p.b < 120) ++dark;
+        }
+    EXPECT_GT(dark, 20) << "no text in the money counter at " << a.x << "," << a.y;
+
+    // The player's blue body is where the camera sees him.
+    const Vector2 before = PlayerOnScreen();
+    EXPECT_TRUE(BlueNear(before)) << "no player at " << before.x << "," << before.y;
+
+    // A drag from a spot of the scene no UI takes, to the right: he walks to +x.
+    Vector2 start(window.width() * 0.5f, window.height() * 0.62f);
+    while (frontend::PointerInput::InteractiveAt(start) != nullptr && start.y > 50.f) start.y -= 20.f;
+    ASSERT_EQ(frontend::PointerInput::InteractiveAt(start), nullptr);
+    const Vector3 from = scripted::ScriptedPlayer::position();
+    const std::vector<std::uint8_t> first = window.capturedPixels();
+    Mouse(SDL_MOUSEBUTTONDOWN, start);
+    Mouse(SDL_MOUSEMOTION, start + Vector2(70, 0));
+    for (int i = 0; i < 50; ++i) Frame(scripted::kFrame);
+    Mouse(SDL_MOUSEBUTTONUP, start + Vector2(70, 0));
+    for (int i = 0; i < 5; ++i) Frame(scripted::kFrame);
+    const Vector3 to = scripted::ScriptedPlayer::position();
+    EXPECT_GT(to.x - from.x, 2.f) << "the drag did not walk the player";
+    Save("window-after-drag.png");
+    // The camera follows him: he stays in view while the factory slides past.
+    EXPECT_TRUE(BlueNear(PlayerOnScreen()));
+    const auto& second = window.capturedPixels();
+    ASSERT_EQ(second.size(), first.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < first.size(); i += 4)
+        if (std::abs(first[i] - second[i]) + std::abs(first[i + 1] - second[i + 1]) + std::abs(first[i + 2] - second[i + 2]) > 30)
+            ++changed;
+    EXPECT_GT(changed, first.size() / 4 / 20) << "the view did not follow the walk";
+}
+
+TEST_F(WindowTest, AClickOnAHudButtonReachesItsHandler) {
+    ASSERT_TRUE(BootToTheGame());
+    UIKit::GObject* button = FindOnStage("btnSetting");
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    const UIKit::EventCallback onClick([&clicks](UIKit::EventContext*) { ++clicks; });
+    button->onClick.Add(onClick);
+    const Vector2 centre = button->LocalToGlobal({button->width() / 2, button->height() / 2});
+    ASSERT_EQ(frontend::PointerInput::InteractiveAt(centre), button);
+    Mouse(SDL_MOUSEBUTTONDOWN, centre);
+    Frame(scripted::kFrame);
+    Mouse(SDL_MOUSEBUTTONUP, centre);
+    Frame(scripted::kFrame);
+    EXPECT_EQ(clicks, 1);
+    button->onClick.Remove(onClick);
+}
+
+} // namespace
