@@ -97,6 +97,9 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("hatch_services_" + std::to_string(::getpid()));
         Application::SetPersistentDataPath(dir.string());
         CodePipeline::Init(CodePipeline::CurrentManagedThreadId());
+        // The pump's time budget runs on a stopped clock, so a loaded machine cannot push a
+        // hand-over into a later pump than the case counts on.
+        CodePipeline::SetRealtimeClock([] { return 0.0; });
         // These cases check the hand-over from the service's own thread.
         ConsentService::SetDelivery(ConsentService::Delivery::WorkerThread);
         FirebaseService::SetDelivery(FirebaseService::Delivery::WorkerThread);
@@ -109,6 +112,7 @@ protected:
         ConsentService::ReleaseHeld();
         ConsentService::WaitIdle();
         FirebaseService::WaitIdle();
+        CodePipeline::SetRealtimeClock({});
         std::filesystem::remove_all(dir);
     }
     void Pump() {
