@@ -1,5 +1,6 @@
 #include "tasks/TaskManager.h"
 
+#include "ads/game/AnalysticsUtil.h"
 #include "config/ConfigManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/runtime/CommandManager.h"
@@ -114,7 +115,7 @@ void TaskManager::StartTask(int taskId, bool isFirstStart) {
     }
     BaseTask* started = task.get();
     _lstRuningTasks.push_back(std::shared_ptr<BaseTask>(std::move(task)));
-    (void)isFirstStart; // only analytics tell a first start from a restore
+    if (isFirstStart) AnalysticsUtil::TaskStart(taskId);
     started->Start();
     _isDirty = true;
     MsgType::ON_TASK_STARTED.SafeInvoke(taskId);
@@ -146,6 +147,7 @@ void TaskManager::CompleteTask(BaseTask* task) {
     _CompletedTaskSet.insert(id);
     GameLogic::MoneyManager::inst().TryAddResource(done->TaskData->Reward.get());
     MsgType::ON_TASK_COMPLETED.SafeInvoke(id);
+    AnalysticsUtil::TaskEnd(id, done->StartHeartTime);
     _isDirty = true;
     Debug::Log("任务 " + Id(id) + " 已完成");
     if (auto* audio = Utility::AudioManager::inst())

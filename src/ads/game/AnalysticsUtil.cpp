@@ -119,3 +119,41 @@ void AnalysticsCacher::OnProcessTicker() {
     _lstCache.erase(_lstCache.begin(), _lstCache.begin() + static_cast<std::ptrdiff_t>(n));
     if (!_lstCache.empty()) CodePipeline::Push4Invoke([] { inst().OnProcessTicker(); });
 }
+
+void AnalysticsUtil::TaskStart(int task_id) {
+    _dictParams = {{"game_name", 0}, {"game_stage", task_id + 1}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("game_start");
+}
+
+void AnalysticsUtil::TaskEnd(int task_id, int task_start_time) {
+    const int now = HeartTime();
+    _dictParams = {{"game_name", 0},
+                   {"game_stage", task_id + 1},
+                   {"game_time", now - task_start_time},
+                   {"heart_time", now},
+                   {"fail", 0}};
+    SendEventWithLocalParams("game_end");
+}
+
+void AnalysticsUtil::AchievementStart(int achievement_id) {
+    _dictParams = {{"achievement_id", achievement_id}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("achievement_start");
+}
+
+void AnalysticsUtil::AchievementEnd(int achievement_id, int achievement_start_time) {
+    const int now = HeartTime();
+    _dictParams = {{"achievement_id", achievement_id},
+                   {"achievement_time", now - achievement_start_time},
+                   {"heart_time", now}};
+    SendEventWithLocalParams("achievement_end");
+}
+
+void AnalysticsUtil::QuestsStart(int quests_id, int loop_count) {
+    _dictParams = {{"quests_id", quests_id}, {"loop_count", loop_count}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("quests_start");
+}
+
+void AnalysticsUtil::QuestsEnd(int quests_id, int loop_count) {
+    _dictParams = {{"quests_id", quests_id}, {"loop_count", loop_count}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("quests_end");
+}

@@ -31,6 +31,12 @@ public:
     static void BuyEgg(const std::string& skrondle_type, int trait_type, int skrondle_uid, int buy_type);
     static void EggRefresh(const std::string& skrondle_type, int trait_type, int skrondle_uid);
     static void LuckLevelUp(int luck_level);
+    static void TaskStart(int task_id);
+    static void TaskEnd(int task_id, int task_start_time);
+    static void AchievementStart(int achievement_id);
+    static void AchievementEnd(int achievement_id, int achievement_start_time);
+    static void QuestsStart(int quests_id, int loop_count);
+    static void QuestsEnd(int quests_id, int loop_count);
 
     static void SendEventWithLocalParams(const std::string& evtName);
 
@@ -51,6 +57,7 @@ public:
     void OnProcessTicker();
     bool isValidated() const { return _isValidated; }
     std::size_t cacheSize() const { return _lstCache.size(); }
+    const std::vector<AnalyticsEvent>& cachedEvents() const { return _lstCache; }
 
 private:
     friend class VorLabs::SingletonBase<AnalysticsCacher>;
