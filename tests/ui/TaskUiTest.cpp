@@ -132,6 +132,8 @@ TEST_F(TaskUi, TheAchievementWindowListsByIdRefreshesInPlaceAndPaysEachClaimOnce
     EXPECT_EQ(Page(first), "Idle");
     EXPECT_EQ(Page(window->Row(2)), "WaitCollect");
     EXPECT_TRUE(window->panel()->btnClose->touchable) << "once the show has ended";
+    EXPECT_EQ(window->panel()->comSlideGuideArrow->IsActive->selectedIndex(), 0) << "every row in view";
+    EXPECT_EQ(window->panel()->comSlideGuideArrow->IsRedPoint->selectedIndex(), 0);
 
     BuyAnEgg();
     Frame();
@@ -152,6 +154,32 @@ TEST_F(TaskUi, TheAchievementWindowListsByIdRefreshesInPlaceAndPaysEachClaimOnce
     window->panel()->btnClose->FireClick();
     Settle();
     EXPECT_FALSE(WindowManager::IsOpened(WindowId::ACHIEVEMENT));
+}
+
+TEST_F(TaskUi, TheArrowPointsDownToMoreRowsAndToAClaimOutOfView) {
+    std::string groups = "[";
+    for (int g = 1; g <= 8; ++g) {
+        const std::string row = g == 8 ? GroupRow(80001, "Swap {Count} spawners on workbenches", Swaps(1), 5)
+                                       : GroupRow(g * 10000 + 1, "Put {Count} eggs on workbenches", PutEggs(5), 5);
+        groups += (g > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(g) + R"(, "lst_achievement": [)" + row + "]}";
+    }
+    UseGroupTables(groups + "]", SmallDailyTasks());
+    AchievementManager::inst().Init();
+    SwapASpawner();
+    Frame();
+    auto* window = OpenWindow<AchievementWindow>(WindowId::ACHIEVEMENT);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->tasks().size(), 8u);
+    UI::Game::UIcomSlideGuideArrow* arrow = window->panel()->comSlideGuideArrow;
+    EXPECT_EQ(arrow->IsActive->selectedIndex(), 1) << "more rows below";
+    EXPECT_EQ(arrow->IsRedPoint->selectedIndex(), 1) << "the last row waits for its claim";
+
+    UIKit::ScrollPane* pane = window->panel()->lstAchievementPiece->scrollPane();
+    ASSERT_NE(pane, nullptr);
+    pane->ScrollBottom();
+    Frame();
+    EXPECT_EQ(arrow->IsActive->selectedIndex(), 0);
+    EXPECT_EQ(arrow->IsRedPoint->selectedIndex(), 0) << "scrolled into view";
 }
 
 TEST_F(TaskUi, AClaimWhoseAnimationEndsAfterTheWindowClosedTouchesNothing) {
