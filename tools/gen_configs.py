@@ -308,7 +308,7 @@ def task_rows():
               diamonds(5))),
         (task(0, bench_text(3), bench_cond(3), diamonds(10))),
         (task(0, "Play for {Count} minutes", count_cond("PlayTime", 5), tickets(1), [unlock("DailyTask")])),
-        (task(0, "Hatch a Rare egg on a workbench", egg_cond("PutEggToWorkbench", 1, quality="Rare"), diamonds(10))),
+        (task(0, "Put a Rare egg on a workbench", egg_cond("PutEggToWorkbench", 1, quality="Rare"), diamonds(10))),
         (task(0, "Have your spawners lay {Count} eggs", count_cond("TotalSpawnedEgg", 2000), diamonds(10))),
         (task(0, "Earn {Count} from now on", count_cond("EarnMoneyBySecond", 120), diamonds(15),
               [unlock("Homeland"), unlock("Ad_Vehicle")])),
@@ -355,13 +355,13 @@ def achievement_rows():
         [task(0, "Improve the shop's luck to level {TargetLevel}", shop_cond(n), diamonds(r)) for n, r in
          [(2, 5), (4, 10), (6, 20), (9, 40)]],
         [task(0, "Have your spawners lay {Count} eggs", count_cond("TotalSpawnedEgg", 10 ** e), diamonds(r))
-         for e, r in [(3, 5), (4, 10), (5, 20), (6, 30), (7, 40), (10, 100)]],
+         for e, r in [(3, 5), (4, 10), (5, 20), (6, 30), (7, 40), (9, 100)]],  # the egg counter is 32-bit
         [task(0, "Reach an income of {Count} per second", big_cond("PlayerGetMoneyPerSecond", 10 ** e),
               diamonds(r)) for e, r in [(3, 5), (6, 10), (9, 20), (12, 30), (15, 40), (18, 60)]],
         [task(0, "Sell {Count} spawners", egg_cond("SellEggSpawner", n, target=1), diamonds(r)) for n, r in
-         [(1, 5), (10, 10), (50, 20)]],
-        [task(0, "Hatch {Count} gold eggs", egg_cond("PutEggToWorkbench", n, addition=GOLD), diamonds(r))
-         for n, r in [(1, 10), (5, 20), (20, 40)]],
+         [(3, 5), (10, 10), (50, 20)]],
+        [task(0, "Put {Count} gold eggs on workbenches", egg_cond("PutEggToWorkbench", n, addition=GOLD),
+              diamonds(r)) for n, r in [(2, 10), (5, 20), (20, 40)]],
         [task(0, "Play for {Count} minutes in all", count_cond("TotalPlayTime", n), diamonds(r)) for n, r in
          [(60, 10), (300, 20), (1200, 40)]],
         [task(0, "Refresh the egg shop {Count} times", count_cond("EggShopRefreshCount", n), diamonds(r))
@@ -377,7 +377,7 @@ def daily_rows():
     loop = [
         task(0, "Play for {Count} minutes", count_cond("PlayTime", 10), diamonds(3)),
         task(0, "Buy {Count} eggs", egg_cond("BuyEgg", 5), diamonds(3)),
-        task(0, "Put {Count} eggs on workbenches", egg_cond("PutEggToWorkbench", 3), tickets(1)),
+        task(0, "Put {Count} eggs on workbenches", egg_cond("PutEggToWorkbench", 3), diamonds(3)),
         task(0, "Earn {Count} from now on", count_cond("EarnMoneyBySecond", 300), diamonds(5)),
         task(0, "Swap {Count} spawners on workbenches", count_cond("SwapSpawnerOnWorkbench", 2), diamonds(5)),
         task(0, "Upgrade a spawner to level {TargetLevel}", egg_cond("UpgradeEggSpawner", 1, target=8), diamonds(5)),
@@ -385,7 +385,7 @@ def daily_rows():
     welcome = [
         task(0, "Earn {Count} by selling eggs", big_cond("EarnMoney", 10000), diamonds(10)),
         task(0, "Sell {Count} spawners", egg_cond("SellEggSpawner", 2, target=3), diamonds(10)),
-        task(0, "Buy {Count} gold eggs", egg_cond("BuyEgg", 1, addition=GOLD), tickets(2)),
+        task(0, "Buy {Count} gold eggs", egg_cond("BuyEgg", 2, addition=GOLD), diamonds(10)),
         task(0, "Play for {Count} minutes in all", count_cond("TotalPlayTime", 60), diamonds(20)),
     ]
     return [{"id": 1, "is_loop": True, "lst_task": numbered(1, loop)},

@@ -206,6 +206,10 @@ TEST_F(BootTest, FirstSaveAndTaskStartComeOneGameSecondAfterTheSceneHasLoaded) {
     EXPECT_EQ(TaskManager::inst().startShowTaskCount(), 1);
     EXPECT_EQ(AchievementManager::inst().initCount(), 1);
     EXPECT_EQ(DailyTaskManager::inst().initCount(), 1);
+    // Every achievement and daily group holds one task from then on.
+    EXPECT_EQ(AchievementManager::inst().GetOccupiedTaskSlotCount(), AchievementManager::inst().MaxConcurrentTaskCount());
+    EXPECT_EQ(DailyTaskManager::inst().GetOccupiedTaskSlotCount(), DailyTaskManager::inst().MaxConcurrentTaskCount());
+    EXPECT_GT(AchievementManager::inst().MaxConcurrentTaskCount(), 0);
     EXPECT_TRUE(SaveFileExists("FeatureManager"));
 
     // The task start runs once; the save pass keeps running every second.

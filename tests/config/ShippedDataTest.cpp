@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -231,6 +233,22 @@ TEST_F(ShippedData, TasksUseEveryConditionAndTheirTextsNameRealFields) {
         if (open != std::string::npos && close != std::string::npos && open < close) {
             const std::string field = t->DescriptionT.substr(open + 1, close - open - 1);
             EXPECT_TRUE(t->Condition->FieldText(field).has_value()) << field;
+        }
+    }
+}
+
+// The achievement and daily windows show and pay a row's reward as diamonds, and a spawned-egg
+// goal has to fit the 32-bit counter it is compared with.
+TEST_F(ShippedData, GroupedTasksPayDiamondsAndEveryGoalCanBeReached) {
+    for (const auto& [table, t] : AllTasks(tables())) {
+        SCOPED_TRACE(table + " id " + std::to_string(t->Id));
+        if (table != "tbtask") {
+            const auto* diamonds = dynamic_cast<const GameLogic::DiamondResourceData*>(t->Reward.get());
+            ASSERT_NE(diamonds, nullptr) << "not paid in diamonds";
+            EXPECT_GT(diamonds->Count, 0);
+        }
+        if (const auto* eggs = dynamic_cast<const cfg::TotalSpawnedEggConditionData*>(t->Condition.get())) {
+            EXPECT_LE(eggs->Count, std::numeric_limits<std::int32_t>::max());
         }
     }
 }

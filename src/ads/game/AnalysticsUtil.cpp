@@ -70,6 +70,15 @@ void AnalysticsUtil::SendFacebookAnalyticsEvent(const std::string& eventName, co
     ThirdSDK::inst().SendFacebookAnalyticsEvent(eventName, dictParam);
 }
 
+std::vector<AnalyticsEvent> AnalysticsCacher::cachedEvents() const {
+    std::vector<AnalyticsEvent> out;
+    for (const std::string& text : _lstCache) {
+        AnalysticsEvtPair pair = AnalysticsEvtPair::GenEvtPairObj(text);
+        out.push_back({std::move(pair.nameEvt), std::move(pair.dictParams)});
+    }
+    return out;
+}
+
 void AnalysticsUtil::TaskStart(int task_id) {
     _dictParams = {{"game_name", 0}, {"game_stage", task_id + 1}, {"heart_time", HeartTime()}};
     SendEventWithLocalParams("game_start");

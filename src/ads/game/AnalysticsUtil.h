@@ -110,6 +110,8 @@ public:
     void OnProcessTicker();
     bool isValidated() const { return _isValidated; }
     std::size_t cacheSize() const { return _lstCache.size(); }
+    // The waiting events read back, in order (for tests).
+    std::vector<AnalyticsEvent> cachedEvents() const;
 
 private:
     friend class VorLabs::SingletonBase<AnalysticsCacher>;

@@ -1,6 +1,7 @@
 #include "ui/hud/GameMainWindow.h"
 
 #include "library/VorBigIntExtend.h"
+#include "ui/framework/WindowManager.h"
 
 GameMainWindow::~GameMainWindow() {
     if (inst == this) inst = nullptr;
@@ -10,10 +11,24 @@ void GameMainWindow::OnInit() {
     OcclusionFullWinExtend::OnInit();
     _uiPanel = dynamic_cast<UI::Game::UIGameMainFrame*>(contentPane());
     inst = this;
+    if (_uiPanel == nullptr) return;
+    _taskTipComponent = std::make_unique<TaskTipComponent>(_uiPanel->comTaskTip);
+    _onAchievementClick = UIKit::EventCallback([](UIKit::EventContext*) { WindowManager::Open(WindowId::ACHIEVEMENT); });
+    _onDailyTaskClick = UIKit::EventCallback([](UIKit::EventContext*) { WindowManager::Open(WindowId::DAILY_TASK); });
+    if (_uiPanel->btnAchievement) _uiPanel->btnAchievement->onClick.Add(_onAchievementClick);
+    if (_uiPanel->btnDailyTask) _uiPanel->btnDailyTask->onClick.Add(_onDailyTaskClick);
+}
+
+void GameMainWindow::OnShown() {
+    OcclusionFullWinExtend::OnShown();
+    if (_taskTipComponent) _taskTipComponent->OnHudShown();
 }
 
 void GameMainWindow::Dispose() {
     if (inst == this) inst = nullptr;
+    if (_taskTipComponent) _taskTipComponent->Dispose();
+    if (_uiPanel && _uiPanel->btnAchievement) _uiPanel->btnAchievement->onClick.Remove(_onAchievementClick);
+    if (_uiPanel && _uiPanel->btnDailyTask) _uiPanel->btnDailyTask->onClick.Remove(_onDailyTaskClick);
     _uiPanel = nullptr;
     OcclusionFullWinExtend::Dispose();
 }

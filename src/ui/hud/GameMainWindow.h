@@ -6,8 +6,10 @@
 #include "platform/lang/Delegate.h"
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
+#include "ui/hud/TaskTipComponent.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class GameMainWindow : public OcclusionFullWinExtend {
@@ -88,8 +90,16 @@ public:
     UI::Game::UIGameMainFrame* panel() const { return _uiPanel; }
     void Dispose() override;
 
+    // Coins or diamonds fly from startPos (UI root coordinates) to their counter.
+    void PlayMoneyEffect(const Vector2& startPos) { _lastMoneyEffectPos = startPos, ++_moneyEffects; }
+    void PlayDiamondEffect(const Vector2& startPos) { _lastDiamondEffectPos = startPos, ++_diamondEffects; }
+    int moneyEffects() const { return _moneyEffects; }
+    int diamondEffects() const { return _diamondEffects; }
+    TaskTipComponent* taskTip() const { return _taskTipComponent.get(); }
+
 protected:
     void OnInit() override;
+    void OnShown() override;
 
 private:
     // When the visibility differs it is shown with onClick as its click action, or hidden with its
@@ -103,4 +113,9 @@ private:
     int _bagSelectedIndex = -1;
     GameLogic::Bag::BagItems _bagItems{};
     int _bagListUpdates = 0;
+    std::unique_ptr<TaskTipComponent> _taskTipComponent;
+    UIKit::EventCallback _onAchievementClick;
+    UIKit::EventCallback _onDailyTaskClick;
+    Vector2 _lastMoneyEffectPos{0.f}, _lastDiamondEffectPos{0.f};
+    int _moneyEffects = 0, _diamondEffects = 0;
 };

@@ -1,8 +1,59 @@
 #pragma once
-// The achievement list.
+// The achievement list: the achievements waiting for their reward and those in progress, in id
+// order. A tap on a finished row's diamond button claims it; the manager pays.
+#include "platform/lang/Delegate.h"
+#include "tasks/BaseTask.h"
+#include "ui/bindings/GameBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
+
+#include <memory>
+#include <vector>
 
 class AchievementWindow : public OcclusionFullWinExtend {
 public:
-    AchievementWindow() = default;
+    AchievementWindow();
+
+    void Dispose() override;
+    void OnUpdate() override;
+
+    void UpdateAchievementList();
+    void SetAchievement(int index, UI::Game::UIcomTaskPiece* piece, const BaseTask& task);
+    void OnAchievementProgressChanged(int taskId);
+    void OnAchievementCompleted(int taskId);
+    void OnCollectDiamondClick(int index);
+    void OnCloseClick();
+
+    UI::Game::UIAchievementFrame* panel() const { return _uiPanel; }
+    const std::vector<std::shared_ptr<BaseTask>>& tasks() const { return _lstAchievements; }
+    UI::Game::UIcomTaskPiece* Row(int index) const;
+
+protected:
+    void OnInit() override;
+    void OnShown() override;
+    void OnHide() override;
+
+private:
+    void UpdateSlideGuideArrow();
+
+    UI::Game::UIAchievementFrame* _uiPanel = nullptr;
+    std::vector<std::shared_ptr<BaseTask>> _lstAchievements;
+    // Dropped by Dispose: a row animation that ends later finds it gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    UIKit::EventCallback _onClose;
+    Action<int> _onProgress;
+    Action<int> _onCompleted;
+};
+
+// Fills one row from a task without the window: the plain description text, the collect button
+// touchable only once the task is completed.
+class AchievementPieceComponent {
+public:
+    explicit AchievementPieceComponent(UI::Game::UIcomTaskPiece* uiPanel) : _uiPanel(uiPanel) {}
+    void SetAchievement(const BaseTask& task);
+    int taskId() const { return _taskId; }
+    void Dispose() {}
+
+private:
+    UI::Game::UIcomTaskPiece* _uiPanel;
+    int _taskId = 0;
 };
