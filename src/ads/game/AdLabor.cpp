@@ -29,3 +29,23 @@ void AdLabor::OnInsertDelayOver() {
 }
 
 void AdLabor::ClearPending() { _insertWaiting = false; }
+
+bool AdLabor::IsVideoAvaiable(const std::string& sceneName) { return !sceneName.empty() && _videoAvaiable; }
+
+void AdLabor::ShowVideo(const std::string& sceneName, const Action<bool>& onAdClose) {
+    Debug::Log("AdLabor: ShowVideo, scene: " + sceneName);
+    if (!IsVideoAvaiable(sceneName)) return;
+    _videoRequests.push_back(sceneName);
+    _pendingVideo = onAdClose;
+}
+
+void AdLabor::OnVideoClosed(bool canRwd) {
+    const Action<bool> onAdClose = std::move(_pendingVideo);
+    _pendingVideo = {};
+    onAdClose.SafeInvoke(canRwd);
+}
+
+void AdLabor::SetVideoAvaiable(bool avaiable) {
+    _videoAvaiable = avaiable;
+    VorLabs::MsgType::AD_VIDEO_STATE_CHANGE.SafeInvoke(avaiable);
+}

@@ -8,4 +8,6 @@ struct AdSceneName {
     static constexpr const char* SCN_VIDEO_DIAMOND_BOX = "scn_video_diamond_box";
     static constexpr const char* SCN_VIDEO_MONEY_BOX = "scn_video_money_box";
     static constexpr const char* SCN_VIDEO_VEHICLE_CAR = "scn_video_vehicle_car";
+    static constexpr const char* SCN_VIDEO_MONEY_BOX_DOUBLE = "scn_video_money_box_double";
+    static constexpr const char* SCN_VIDEO_LUCK_IMPROVE = "scn_video_luck_improve";
 };

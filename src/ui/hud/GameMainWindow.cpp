@@ -1,6 +1,11 @@
 #include "ui/hud/GameMainWindow.h"
 
 #include "library/VorBigIntExtend.h"
+#include "ui/hud/BagComponent.h"
+#include "ui/hud/FarmProgressComponent.h"
+#include "ui/hud/UpgradeSpawnerPanelComponent.h"
+
+GameMainWindow::GameMainWindow() = default;
 
 GameMainWindow::~GameMainWindow() {
     if (inst == this) inst = nullptr;
@@ -10,10 +15,17 @@ void GameMainWindow::OnInit() {
     OcclusionFullWinExtend::OnInit();
     _uiPanel = dynamic_cast<UI::Game::UIGameMainFrame*>(contentPane());
     inst = this;
+    FarmProgressComponent::Install();
+    if (_uiPanel != nullptr) {
+        _bagComponent = std::make_unique<BagComponent>(_uiPanel->comBagList);
+        _upgradeSpawnerPanel = std::make_unique<UpgradeSpawnerPanelComponent>(_uiPanel->comSpawnerUpgradePanel);
+        _upgradeSpawnerPanel->Hide();
+    }
 }
 
 void GameMainWindow::Dispose() {
     if (inst == this) inst = nullptr;
+    if (_bagComponent) _bagComponent->Dispose();
     _uiPanel = nullptr;
     OcclusionFullWinExtend::Dispose();
 }
@@ -61,7 +73,17 @@ void GameMainWindow::ShowAcceptAdButton(bool isShow, const std::string& adId, co
     if (!isShow) b.adId.clear();
 }
 
-void GameMainWindow::ShowSpawnerUpgradePanel() { _spawnerPanel.shown = true; }
+void GameMainWindow::UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items) {
+    _bagSelectedIndex = curSelectedIndex;
+    _bagItems = items;
+    ++_bagListUpdates;
+    if (_bagComponent) _bagComponent->UpdateBagList(curSelectedIndex, items);
+}
+
+void GameMainWindow::ShowSpawnerUpgradePanel() {
+    _spawnerPanel.shown = true;
+    if (_upgradeSpawnerPanel) _upgradeSpawnerPanel->Show();
+}
 
 void GameMainWindow::UpdateSpawnerUpgradePanel(int level, const BigInteger& eggPrice, float spawnInterval,
                                                const BigInteger& upgradeCost, const Action<>& onUpgradeClick,
@@ -72,11 +94,15 @@ void GameMainWindow::UpdateSpawnerUpgradePanel(int level, const BigInteger& eggP
     _spawnerPanel.upgradeCost = upgradeCost;
     _spawnerPanel.onUpgradeClick = onUpgradeClick;
     _spawnerPanel.onSwapClick = onSwapClick;
+    if (_upgradeSpawnerPanel)
+        _upgradeSpawnerPanel->UpdateEggSpawnerUpgradeInfo(level, eggPrice, spawnInterval, upgradeCost, onUpgradeClick,
+                                                          onSwapClick);
 }
 
 void GameMainWindow::HideSpawnerUpgradePanel() {
     _spawnerPanel.shown = false;
     _spawnerPanel.onUpgradeClick = {};
+    if (_upgradeSpawnerPanel) _upgradeSpawnerPanel->Hide();
 }
 
 void GameMainWindow::ShowTip(const std::string& tip, float duration, const Vector3& position, bool isWorldPosition) {

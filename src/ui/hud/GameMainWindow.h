@@ -8,7 +8,11 @@
 #include "ui/framework/OcclusionFullWinExtend.h"
 
 #include <array>
+#include <memory>
 #include <string>
+
+class BagComponent;
+class UpgradeSpawnerPanelComponent;
 
 class GameMainWindow : public OcclusionFullWinExtend {
 public:
@@ -47,7 +51,7 @@ public:
     };
     static constexpr int ActionButtonCount = 8;
 
-    GameMainWindow() = default;
+    GameMainWindow();
     ~GameMainWindow() override;
 
     void ShowRefreshButton(bool isShow, const Action<>& onClick) { SetButton(0, isShow, onClick); }
@@ -69,11 +73,7 @@ public:
     void ShowTip(const std::string& tip, float duration, const Vector3& position, bool isWorldPosition);
 
     // The bag list: the selected slot (-1 for none) and every slot (empty ones none), as last pushed.
-    void UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items) {
-        _bagSelectedIndex = curSelectedIndex;
-        _bagItems = items;
-        ++_bagListUpdates;
-    }
+    void UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items);
     int bagSelectedIndex() const { return _bagSelectedIndex; }
     const GameLogic::Bag::BagItems& bagItems() const { return _bagItems; }
     int bagListUpdates() const { return _bagListUpdates; }
@@ -103,4 +103,6 @@ private:
     int _bagSelectedIndex = -1;
     GameLogic::Bag::BagItems _bagItems{};
     int _bagListUpdates = 0;
+    std::unique_ptr<BagComponent> _bagComponent;
+    std::unique_ptr<UpgradeSpawnerPanelComponent> _upgradeSpawnerPanel;
 };
