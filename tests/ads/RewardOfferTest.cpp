@@ -7,6 +7,10 @@
 #include "ads/game/AdLabor.h"
 #include "ads/game/AskAdWindow.h"
 #include "ads/game/GetRewardWindow.h"
+#include "ads/game/PlayEffectWindow.h"
+#include "core/components/ParticleEndPosFixer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "economy/wallet/MoneyManager.h"
 #include "library/VorBigIntExtend.h"
 
@@ -251,6 +255,35 @@ TEST_F(RewardOffer, TheVehiclePageShowsTheGainAndTheMinutes) {
         WindowManager::Close(WindowId::ASK_AD, false);
         Step(0.5f);
     }
+}
+
+} // namespace
+} // namespace uitest
+
+namespace uitest {
+namespace {
+
+class EffectOverlay : public GameWindows {};
+
+TEST_F(EffectOverlay, OpensOnDemandAndFliesTheParticlesToTheirEnd) {
+    Lines warnings(LogLevel::Warning);
+    PlayEffectWindow* overlay = PlayEffectWindow::inst();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(PlayEffectWindow::inst(), overlay) << "stays open once opened";
+    // The shipped effect templates: a particle system with an end fixer among its children.
+    ASSERT_NE(overlay->moneyEffect(), nullptr) << ::testing::PrintToString(warnings.lines());
+    ASSERT_NE(overlay->diamondEffect(), nullptr);
+    GameObject* end = GameObject::Create("MoneyCounter");
+    overlay->PlayMoneyEffect(Vector2(300.f, 400.f), end);
+    auto* fixer = overlay->moneyEffect()->gameObject()->GetComponentInChildren<ParticleEndPosFixer>(true);
+    ASSERT_NE(fixer, nullptr);
+    EXPECT_EQ(fixer->objEnd.get(), end);
+    EXPECT_EQ(overlay->panel()->moneyEffectHolder->LocalToRoot(Vector2(0.f)), Vector2(300.f, 400.f));
+    EXPECT_EQ(UIKit::GRoot::inst().topWindow(), overlay);
+    // Closed by other means, it opens again when next asked for.
+    WindowManager::Close(WindowId::PLAY_EFFECT, false);
+    Engine::Step(0.02f);
+    EXPECT_NE(PlayEffectWindow::inst(), nullptr);
 }
 
 } // namespace
