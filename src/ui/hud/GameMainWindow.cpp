@@ -2,6 +2,11 @@
 
 #include "library/VorBigIntExtend.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/hud/BagComponent.h"
+#include "ui/hud/FarmProgressComponent.h"
+#include "ui/hud/UpgradeSpawnerPanelComponent.h"
+
+GameMainWindow::GameMainWindow() = default;
 
 GameMainWindow::~GameMainWindow() {
     if (inst == this) inst = nullptr;
@@ -11,7 +16,11 @@ void GameMainWindow::OnInit() {
     OcclusionFullWinExtend::OnInit();
     _uiPanel = dynamic_cast<UI::Game::UIGameMainFrame*>(contentPane());
     inst = this;
+    FarmProgressComponent::Install();
     if (_uiPanel == nullptr) return;
+    _bagComponent = std::make_unique<BagComponent>(_uiPanel->comBagList);
+    _upgradeSpawnerPanel = std::make_unique<UpgradeSpawnerPanelComponent>(_uiPanel->comSpawnerUpgradePanel);
+    _upgradeSpawnerPanel->Hide();
     _taskTipComponent = std::make_unique<TaskTipComponent>(_uiPanel->comTaskTip);
     _onAchievementClick = UIKit::EventCallback([](UIKit::EventContext*) { WindowManager::Open(WindowId::ACHIEVEMENT); });
     _onDailyTaskClick = UIKit::EventCallback([](UIKit::EventContext*) { WindowManager::Open(WindowId::DAILY_TASK); });
@@ -29,6 +38,7 @@ void GameMainWindow::Dispose() {
     if (_taskTipComponent) _taskTipComponent->Dispose();
     if (_uiPanel && _uiPanel->btnAchievement) _uiPanel->btnAchievement->onClick.Remove(_onAchievementClick);
     if (_uiPanel && _uiPanel->btnDailyTask) _uiPanel->btnDailyTask->onClick.Remove(_onDailyTaskClick);
+    if (_bagComponent) _bagComponent->Dispose();
     _uiPanel = nullptr;
     OcclusionFullWinExtend::Dispose();
 }
@@ -76,7 +86,17 @@ void GameMainWindow::ShowAcceptAdButton(bool isShow, const std::string& adId, co
     if (!isShow) b.adId.clear();
 }
 
-void GameMainWindow::ShowSpawnerUpgradePanel() { _spawnerPanel.shown = true; }
+void GameMainWindow::UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items) {
+    _bagSelectedIndex = curSelectedIndex;
+    _bagItems = items;
+    ++_bagListUpdates;
+    if (_bagComponent) _bagComponent->UpdateBagList(curSelectedIndex, items);
+}
+
+void GameMainWindow::ShowSpawnerUpgradePanel() {
+    _spawnerPanel.shown = true;
+    if (_upgradeSpawnerPanel) _upgradeSpawnerPanel->Show();
+}
 
 void GameMainWindow::UpdateSpawnerUpgradePanel(int level, const BigInteger& eggPrice, float spawnInterval,
                                                const BigInteger& upgradeCost, const Action<>& onUpgradeClick,
@@ -87,11 +107,15 @@ void GameMainWindow::UpdateSpawnerUpgradePanel(int level, const BigInteger& eggP
     _spawnerPanel.upgradeCost = upgradeCost;
     _spawnerPanel.onUpgradeClick = onUpgradeClick;
     _spawnerPanel.onSwapClick = onSwapClick;
+    if (_upgradeSpawnerPanel)
+        _upgradeSpawnerPanel->UpdateEggSpawnerUpgradeInfo(level, eggPrice, spawnInterval, upgradeCost, onUpgradeClick,
+                                                          onSwapClick);
 }
 
 void GameMainWindow::HideSpawnerUpgradePanel() {
     _spawnerPanel.shown = false;
     _spawnerPanel.onUpgradeClick = {};
+    if (_upgradeSpawnerPanel) _upgradeSpawnerPanel->Hide();
 }
 
 void GameMainWindow::ShowTip(const std::string& tip, float duration, const Vector3& position, bool isWorldPosition) {

@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+class BagComponent;
+class UpgradeSpawnerPanelComponent;
+
 class GameMainWindow : public OcclusionFullWinExtend {
 public:
     // The HUD while it is open, else none; callers skip their HUD calls while it is none.
@@ -49,7 +52,7 @@ public:
     };
     static constexpr int ActionButtonCount = 8;
 
-    GameMainWindow() = default;
+    GameMainWindow();
     ~GameMainWindow() override;
 
     void ShowRefreshButton(bool isShow, const Action<>& onClick) { SetButton(0, isShow, onClick); }
@@ -71,11 +74,7 @@ public:
     void ShowTip(const std::string& tip, float duration, const Vector3& position, bool isWorldPosition);
 
     // The bag list: the selected slot (-1 for none) and every slot (empty ones none), as last pushed.
-    void UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items) {
-        _bagSelectedIndex = curSelectedIndex;
-        _bagItems = items;
-        ++_bagListUpdates;
-    }
+    void UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items);
     int bagSelectedIndex() const { return _bagSelectedIndex; }
     const GameLogic::Bag::BagItems& bagItems() const { return _bagItems; }
     int bagListUpdates() const { return _bagListUpdates; }
@@ -118,4 +117,6 @@ private:
     UIKit::EventCallback _onDailyTaskClick;
     Vector2 _lastMoneyEffectPos{0.f}, _lastDiamondEffectPos{0.f};
     int _moneyEffects = 0, _diamondEffects = 0;
+    std::unique_ptr<BagComponent> _bagComponent;
+    std::unique_ptr<UpgradeSpawnerPanelComponent> _upgradeSpawnerPanel;
 };

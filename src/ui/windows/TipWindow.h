@@ -1,39 +1,63 @@
 #pragma once
-// The tip window: a text, an icon, a confirm button with the sale price and a cancel button.
+// The tip window: the sale office's confirmation, with a text, the item's icon, a confirm button
+// carrying the sale price and a cancel button. The tutorial can point at its parts by path.
+#include "platform/engine/Math.h"
 #include "platform/lang/BigInteger.h"
 #include "platform/lang/Delegate.h"
+#include "platform/ui/Events.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 
 #include <string>
 
+namespace UI::Game {
+class UITipFrame;
+}
+
 class TipWindow : public OcclusionFullWinExtend {
 public:
-    // The window while it exists, else none.
+    // The window while it is initialised, else none.
     static inline TipWindow* inst = nullptr;
 
-    TipWindow() = default;
+    TipWindow();
     ~TipWindow() override;
 
     void SetTipInfo(const std::string& tip, const std::string& iconUrl, const BigInteger& sellPrice,
                     const Action<>& onConfirm, const Action<>& onCancel);
-    // The two buttons: each runs its action once (when given) and closes the window.
+    void SwitchButtonTouchable(bool isTouchable);
+    // Both buttons untouchable, the hide transition, then the window closes (and is disposed).
+    void HideWithTransition();
+    // The two buttons: each runs its action at most once per question and closes the window.
     void Confirm();
     void Cancel();
+
+    // The tutorial's view of the window: objects by a dotted path inside the content.
+    void ShowUIObject(const std::string& path);
+    void HideUIObject(const std::string& path);
+    UIKit::GObject* GetUIObject(const std::string& path) const;
+    Vector2 GetUIObjectPosition(const std::string& path) const;
+    Vector2 GetUIObjectSize(const std::string& path) const;
 
     const std::string& tipText() const { return _tip; }
     const std::string& iconUrl() const { return _iconUrl; }
     // "$" followed by the short sale price.
     const std::string& confirmText() const { return _confirmText; }
+    UI::Game::UITipFrame* panel() const { return _uiPanel; }
 
     void Dispose() override;
 
 protected:
     void OnInit() override;
+    void OnShown() override;
+    void OnHide() override;
 
 private:
+    UI::Game::UITipFrame* _uiPanel = nullptr;
+    Action<> _onConfirm;
+    Action<> _onCancel;
     std::string _tip;
     std::string _iconUrl;
     std::string _confirmText;
-    Action<> _onConfirm;
-    Action<> _onCancel;
+    bool _closing = false;
+    UIKit::EventCallback _confirmClick;
+    UIKit::EventCallback _cancelClick;
 };

@@ -1,0 +1,75 @@
+#include "ui/hud/FarmProgressComponent.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
+#include "platform/lang/Format.h"
+#include "platform/ui/Window.h"
+#include "ui/bindings/GameBinder.h"
+
+#include <algorithm>
+
+FarmProgressComponent::FarmProgressComponent(std::unique_ptr<UI::Game::UIcomFarmProgressBar> component)
+    : _component(std::move(component)) {}
+
+FarmProgressComponent::~FarmProgressComponent() { Dispose(); }
+
+std::unique_ptr<FarmProgressComponent> FarmProgressComponent::Create() {
+    std::unique_ptr<UI::Game::UIcomFarmProgressBar> bar = UI::Game::UIcomFarmProgressBar::CreateInstance();
+    if (!bar) return nullptr;
+    return std::make_unique<FarmProgressComponent>(std::move(bar));
+}
+
+void FarmProgressComponent::Release(std::unique_ptr<FarmProgressComponent> component) {
+    if (component) component->Dispose();
+}
+
+void FarmProgressComponent::Install() {
+    Homeland::FarmProgressViews::create = []() -> std::unique_ptr<Homeland::IFarmProgressView> { return Create(); };
+}
+
+void FarmProgressComponent::Dispose() {
+    if (_component) {
+        _component->Dispose();
+        _component.reset();
+    }
+}
+
+void FarmProgressComponent::Show(bool isShow) {
+    if (_component) _component->visible = isShow;
+}
+
+std::string FarmProgressComponent::FormatLeftTime(int leftTime) {
+    leftTime = std::max(leftTime, 0);
+    return Format("{0:D2}:{1:D2}", leftTime / 60, leftTime % 60);
+}
+
+double FarmProgressComponent::ProgressOf(int leftTime, int totalTime) {
+    if (totalTime <= 0) return 100.0;
+    return std::clamp((1.0 - static_cast<double>(leftTime) / static_cast<double>(totalTime)) * 100.0, 0.0, 100.0);
+}
+
+void FarmProgressComponent::UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) {
+    if (!_component) return;
+    _component->SetValue(ProgressOf(leftTime, totalTime));
+    if (_component->Title != nullptr) _component->Title->SetText(FormatLeftTime(leftTime));
+    if (_component->txtRewardCount != nullptr) _component->txtRewardCount->SetText(Format("+{0}", rewardCount));
+    _component->SetXY(WorldToUIPosition(worldPos));
+}
+
+void FarmProgressComponent::UpdateProgress(const Vector3& worldPos, int incomeInterval, std::int64_t timestamp,
+                                           std::int64_t now, int rewardCount) {
+    const std::int64_t left = static_cast<std::int64_t>(incomeInterval) - (now - timestamp);
+    // A clock set back leaves at most one whole interval to wait.
+    const int leftTime = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::max(incomeInterval, 0)));
+    UpdateInfo(worldPos, leftTime, incomeInterval, rewardCount);
+}
+
+Vector2 FarmProgressComponent::WorldToUIPosition(const Vector3& worldPos) const {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr || !_component) return Vector2(0.f);
+    const Vector3 screen = camera->WorldToScreenPoint(worldPos);
+    const float scale = UIKit::GRoot::inst().contentScaleFactor();
+    const Vector2 stage(screen.x, static_cast<float>(Screen::height()) - screen.y);
+    const Vector2 root = scale > 0.f ? stage / scale : stage;
+    return Vector2(root.x - _component->width() / 2.f, root.y + _component->height() / 2.f);
+}

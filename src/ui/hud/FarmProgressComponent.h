@@ -1,0 +1,40 @@
+#pragma once
+// A farm's bar on the UI root, over the farm's world position: the time left of the current
+// batch and the count it will pay.
+#include "homeland/FarmProgressView.h"
+#include "platform/engine/Math.h"
+
+#include <memory>
+#include <string>
+
+namespace UI::Game {
+class UIcomFarmProgressBar;
+}
+
+class FarmProgressComponent : public Homeland::IFarmProgressView {
+public:
+    explicit FarmProgressComponent(std::unique_ptr<UI::Game::UIcomFarmProgressBar> component);
+    ~FarmProgressComponent() override;
+
+    static std::unique_ptr<FarmProgressComponent> Create();
+    static void Release(std::unique_ptr<FarmProgressComponent> component);
+    // Lets the homeland farms make their bars.
+    static void Install();
+
+    void Show(bool isShow) override;
+    void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount);
+    void UpdateProgress(const Vector3& worldPos, int incomeInterval, std::int64_t timestamp, std::int64_t now,
+                        int rewardCount) override;
+    Vector2 WorldToUIPosition(const Vector3& worldPos) const;
+    void Dispose();
+
+    // "mm:ss" of the seconds left; an hour or more shows its whole minutes.
+    static std::string FormatLeftTime(int leftTime);
+    // The bar's fill in percent; a batch of no length is full.
+    static double ProgressOf(int leftTime, int totalTime);
+
+    UI::Game::UIcomFarmProgressBar* component() const { return _component.get(); }
+
+private:
+    std::unique_ptr<UI::Game::UIcomFarmProgressBar> _component;
+};
