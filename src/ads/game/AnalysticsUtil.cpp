@@ -184,11 +184,6 @@ void AnalysticsUtil::PickMoney(int shop_type, const std::string& money_count) {
     SendEventWithLocalParams("pick_money");
 }
 
-void AnalysticsUtil::PickMoneyBox(int money_multiplier, const std::string& money_count) {
-    _dictParams = {{"money_multiplier", money_multiplier}, {"money_count", money_count}, {"heart_time", HeartTime()}};
-    SendEventWithLocalParams("pick_money_box");
-}
-
 void AnalysticsUtil::ShopUI(bool is_show) {
     _dictParams = {{"ui_show", is_show ? 0 : 1}, {"heart_time", HeartTime()}};
     SendEventWithLocalParams("shop_ui");

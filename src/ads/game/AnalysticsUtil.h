@@ -46,7 +46,6 @@ public:
                              int skrondle_uid, const std::string& money_count);
     static void PickMoney(int shop_type, const std::string& money_count);
     static void ShopUI(bool is_show);
-    static void PickMoneyBox(int money_multiplier, const std::string& money_count);
     static void BuyEgg(const std::string& skrondle_type, int trait_type, int skrondle_uid, int buy_type);
     static void EggRefresh(const std::string& skrondle_type, int trait_type, int skrondle_uid);
     static void LuckLevelUp(int luck_level);
