@@ -119,3 +119,48 @@ void AnalysticsCacher::OnProcessTicker() {
     _lstCache.erase(_lstCache.begin(), _lstCache.begin() + static_cast<std::ptrdiff_t>(n));
     if (!_lstCache.empty()) CodePipeline::Push4Invoke([] { inst().OnProcessTicker(); });
 }
+
+void AnalysticsUtil::BuildUnlock(int build_id) {
+    _dictParams = {{"build_id", build_id}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("build_unlock");
+}
+
+void AnalysticsUtil::BuildLevelUp(int build_id, int build_level) {
+    _dictParams = {{"build_id", build_id}, {"build_level", build_level}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("build_level_up");
+}
+
+void AnalysticsUtil::RoadUnlock(int road_id) {
+    _dictParams = {{"road_id", road_id}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("road_unlock");
+}
+
+void AnalysticsUtil::FarmUnlock(int farm_id) {
+    _dictParams = {{"farm_id", farm_id}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("farm_unlock");
+}
+
+void AnalysticsUtil::FarmLevelUp(int farm_id, int farm_level) {
+    _dictParams = {{"farm_id", farm_id}, {"farm_level", farm_level}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("farm_level_up");
+}
+
+void AnalysticsUtil::FarmerUnlock(int ranch_id) {
+    _dictParams = {{"ranch_id", ranch_id}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("ranch_unlock");
+}
+
+void AnalysticsUtil::FarmerLevelUp(int ranch_id, int ranch_level) {
+    _dictParams = {{"ranch_id", ranch_id}, {"ranch_level", ranch_level}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("ranch_level_up");
+}
+
+void AnalysticsUtil::HomelandPickMoney(const std::string& money_count) {
+    _dictParams = {{"money_count", money_count}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("homeland_pick_money");
+}
+
+void AnalysticsUtil::HomelandPickDiamond(int diamond_count) {
+    _dictParams = {{"diamond_count", diamond_count}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("homeland_pick_diamond");
+}

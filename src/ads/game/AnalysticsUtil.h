@@ -31,6 +31,16 @@ public:
     static void BuyEgg(const std::string& skrondle_type, int trait_type, int skrondle_uid, int buy_type);
     static void EggRefresh(const std::string& skrondle_type, int trait_type, int skrondle_uid);
     static void LuckLevelUp(int luck_level);
+    // The homeland.
+    static void BuildUnlock(int build_id);
+    static void BuildLevelUp(int build_id, int build_level);
+    static void RoadUnlock(int road_id);
+    static void FarmUnlock(int farm_id);
+    static void FarmLevelUp(int farm_id, int farm_level);
+    static void FarmerUnlock(int ranch_id);
+    static void FarmerLevelUp(int ranch_id, int ranch_level);
+    static void HomelandPickMoney(const std::string& money_count);
+    static void HomelandPickDiamond(int diamond_count);
 
     static void SendEventWithLocalParams(const std::string& evtName);
 
