@@ -107,6 +107,13 @@ Json Snapshot() {
     for (int f : {9001, 9002, 9003, 9004, 9101, 9102, 9103, 9201, 9202, 9203, 9301, 9302, 9303})
         if (Unlocked(f)) features.push_back(f);
     s["features"] = features;
+    Json farmers = Json::object();
+    for (const auto& [id, r] : FarmerManager::inst().DictFarmerRuntimeData()) {
+        farmers[std::to_string(id)] = {r.isBuilt, r.level};
+        if (Farmer* farmer = FarmerManager::inst().GetFarmer(id)) farmers[std::to_string(id)].push_back(farmer->navMeshAgent()->speed);
+    }
+    s["farmers"] = farmers;
+    s["liveFarmers"] = static_cast<int>(Object::FindObjectsOfType<Farmer>(true).size());
     s["eggPriceBuffs"] = BuffsOfKind("MulEggPriceBuff");
     s["eggPriceFactor"] = EggPriceFactor();
     return s;
@@ -191,6 +198,8 @@ TEST_F(HomelandTest, AFarmPaidOverSeveralVisitsIsBuiltAndLaysOneBatchPerInterval
     ASSERT_TRUE(p.Until([&] { return pile->TotalDiamond() >= 2 * batch; }, static_cast<float>(interval)));
     EXPECT_EQ(FarmManager::inst().GetFarmRuntimeData(1)->storedDiamondCount, 2 * batch);
     EXPECT_EQ(farm->TimeLeft(FarmManager::GetCurrentTimestamp()), interval);
+    // Meanwhile its spawner filled the egg cache for the farmers, up to its capacity.
+    EXPECT_EQ(farm->CachedEggCount(), farm->_maxCachedEggs);
 
     // The player collects it all by standing on it.
     ASSERT_TRUE(p.WalkTo(At(pile)));
@@ -295,6 +304,11 @@ TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWith
     EXPECT_FALSE(ui->btnPayDiamond->touchable);
     EXPECT_EQ(ui->btnPayDiamond->txtCount->text(), "40");
     wallet.SetDiamondCount(1000);
+    // At the last level the page shows it without a pay button.
+    for (int i = 0; i < 10 && FarmManager::inst().CanIncomeUpgrade(1); ++i) ui->btnPayDiamond->FireClick();
+    EXPECT_EQ(ui->txtLevel->text(), "Lv." + std::to_string(farmRow.LstIncomeLevelData.size()));
+    EXPECT_EQ(ui->txtLevelDesc->text(), GameText::_(farmRow.LstIncomeLevelData.back().DescT));
+    EXPECT_FALSE(ui->btnPayDiamond->visible);
     ASSERT_TRUE(CloseWindow(p));
 
     // A building's page: its level, the cost of the next one and the upgrade.
@@ -434,6 +448,9 @@ int BuildSomeOfEverything(HomelandTest& t, const std::filesystem::path& summaryF
     FarmManager::inst().UpgradeIncomeLevel(1);
     if (!HomelandTest::PayAt(p, building->buildTrigger()) || !building->isBuilt) return 13;
     BuildingManager::inst().UpgradeLevel(1);
+    // A farmer, upgraded once.
+    FarmerManager::inst().BuildFarmer(1);
+    if (FarmerManager::inst().GetFarmer(1) == nullptr || !FarmerManager::inst().UpgradeFarmerLevel(1)) return 18;
     // Farm 2 is paid in part only.
     MoneyManager::inst().SetDiamondCount(40);
     if (!HomelandTest::PayAt(p, farm2->buildTrigger()) || farm2->isBuilt) return 14;
@@ -472,7 +489,7 @@ TEST_F(HomelandTest, EveryHomelandStateSurvivesARestart) {
     text << in.rdbuf();
     const Json summary = Json::parse(text.str());
     for (const char* key : {"Homeland_FarmManager", "Homeland_BuildingManager", "Homeland_RoadManager",
-                            "Homeland_EggSaleOfficeManager"})
+                            "Homeland_FarmerManager", "Homeland_EggSaleOfficeManager"})
         EXPECT_TRUE(SaveFileExists(key)) << key;
 
     // The restart: the same folder, the clock going on from where the session stopped.
@@ -485,6 +502,7 @@ TEST_F(HomelandTest, EveryHomelandStateSurvivesARestart) {
     // The building's buff is granted afresh at each start: still exactly one, of its level.
     EXPECT_EQ(after["eggPriceBuffs"].get<int>(), 1);
     EXPECT_NEAR(after["eggPriceFactor"].get<double>(), 1.2, 1e-6);
+    EXPECT_EQ(after["liveFarmers"].get<int>(), 1) << "a built farmer comes back exactly once";
 }
 
 } // namespace
