@@ -12,6 +12,10 @@ egg kinds in tbegg.json. The layout (y up, the player walks on y = 0):
     line 1: belt along +z at x = 0 from z = 0 to the collector at z = 28, benches at x = -1.4
     line 2: the same at x = 16
 The spawners' drop points lie inside their belt's trigger: small eggs start on the belt.
+
+The homeland lies south of the factory (z below -10): road 1 leads there from the player's start,
+farms 1-3 at z = -24 (the farmers' house inside farm 1), buildings 1-3 at z = -38, roads 2-4
+between them, and the homeland sale office with its coin and diamond piles at (-20, -24).
 """
 import json
 import pathlib
@@ -117,6 +121,12 @@ COIN = [1, 0.82, 0.1, 1]
 DIAMOND = [0.4, 0.9, 1, 1]
 CARDBOARD = [0.78, 0.6, 0.38, 1]
 AD_BOX = [0.9, 0.2, 0.25, 1]
+HOUSE = [0.85, 0.45, 0.35, 1]
+FARM_FIELD = [0.62, 0.5, 0.3, 1]
+BUILDING = [0.7, 0.72, 0.78, 1]
+ROAD = [0.55, 0.55, 0.58, 1]
+HOMELAND_OFFICE = [0.4, 0.6, 0.85, 1]
+FARMER = [0.95, 0.75, 0.3, 1]
 
 
 def box(size, center=None, trigger=True):
@@ -369,7 +379,180 @@ def game_scene(lines):
         ad_box(ids, "AdBox_Vehicle", comp("GameLogic::Ad::VehicleRewardConfig", {
             "vehicleId": "BalanceCar", "vehicleLeftTime": 300.0}), [[-12, 0, -2], [26, 0, 2]]),
     ]
+    objects.append(homeland(ids))
     return {"objects": objects}
+
+
+# --- the homeland ---------------------------------------------------------------------------------
+
+HOMELAND_FARM_X = (-10.0, 0.0, 10.0)
+HOMELAND_FARM_Z = -24.0
+HOMELAND_BUILDING_Z = -38.0
+FARMER_TREE = "Prefabs/Homeland/Farmer/FarmerTree"
+
+
+def diamond_pile(ids, name, position):
+    trigger_id, trigger = player_trigger(ids, "PileTrigger", [2, 2, 2])
+    creator, pile = ids.new(), ids.new()
+    return pile, obj(name, [
+        comp("BaseCreator", {"_prefab": asset("Prefabs/Factory/Diamond")}, creator),
+        comp("GameLogic::DiamondMatrix", {"_matrixSize": [4, 10, 4], "_gridSize": [0.4, 0.3, 0.4],
+                                          "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0},
+                                          "_trigger": ref(trigger_id), "_creator": ref(creator)}, pile),
+    ], [trigger], position=position)
+
+
+def money_pile(ids, name, position):
+    trigger_id, trigger = player_trigger(ids, "PileTrigger", [2, 2, 2])
+    creator, pile = ids.new(), ids.new()
+    return pile, obj(name, [
+        comp("BaseCreator", {"_prefab": asset("Prefabs/Factory/Coin")}, creator),
+        comp("GameLogic::MoneyMatrix", {"_matrixSize": [5, 10, 5], "_gridSize": [0.45, 0.12, 0.45],
+                                        "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0},
+                                        "_trigger": ref(trigger_id), "_creator": ref(creator)}, pile),
+    ], [trigger], position=position)
+
+
+def pay_spot(ids, size, position=None):
+    """A diamond pay spot (its object id, its trigger's component id, the object)."""
+    oid = ids.new()
+    cid, spot = player_trigger(ids, "BuildTrigger", size, position=position, trigger_type="GameLogic::DiamondTrigger",
+                               trigger_fields={"_duration": 2.0, "_effectId": PAY_EFFECT_ID},
+                               children=[text("DiamondText", position=[0, 0.1, 0])], oid=oid)
+    return oid, cid, spot
+
+
+def switcher(ids, built, unbuilt):
+    cid = ids.new()
+    return cid, obj("BuiltStateSwitcher", [comp("GameLogic::Homeland::BuiltStateObjectSwitcher", {
+        "_builtObjects": [ref(b) for b in built], "_unbuiltObjects": [ref(u) for u in unbuilt], "_isBuilt": False}, cid)])
+
+
+def farmer_house(ids):
+    trigger_id, trigger = player_trigger(ids, "DoorTrigger", [2, 2, 2], position=[0, 0, -2], need_stop=True)
+    spawn = ids.new()
+    return obj("FarmerHouse", [comp("GameLogic::Homeland::FarmerController", {
+        "_trigger": ref(trigger_id), "_farmerSpawnPoint": ref(spawn)})], [
+        obj("Model", [mesh("Cube", HOUSE, center=[0, 0.5, 0])], scale=[2, 2, 2]),
+        obj("FarmerSpawnPoint", oid=spawn, position=[0, 0, -1]),
+        trigger,
+    ], position=[-4, 0, 4])
+
+
+def farm(ids, row, x, with_house):
+    farm_id = row["id"]
+    built, pivot = ids.new(), ids.new()
+    points = [ids.new() for _ in range(len(row["lst_spawner_count_data"]))]
+    spot_obj, spot, spot_o = pay_spot(ids, [3, 2, 3])
+    upgrade, upgrade_o = player_trigger(ids, "UpgradeTrigger", [2, 2, 2], position=[0, 0, -3.5], need_stop=True)
+    pile, pile_o = diamond_pile(ids, "DiamondPile", [3.5, 0, -3.5])
+    sw, sw_o = switcher(ids, [built], [spot_obj])
+    built_children = [
+        # Eggs laid by the spawner models land on the farm's ground.
+        obj("Ground", [box([9, 0.2, 9], center=[0, -0.1, 0], trigger=False),
+                       mesh("Cube", FARM_FIELD, [9, 0.2, 9], [0, -0.09, 0])]),
+        obj("SpawnerPoints", children=[obj(f"SpawnerPoint_{i}", oid=p, position=[-3 + 1.5 * i, 0, 2])
+                                       for i, p in enumerate(points)]),
+        upgrade_o, pile_o,
+        obj("UIPivot", oid=pivot, position=[0, 4, 0]),
+    ]
+    children = [sw_o, spot_o, obj("Built", children=built_children, oid=built, active=False)]
+    if with_house:
+        children.append(farmer_house(ids))
+    return obj(f"Farm_{farm_id}", [comp("GameLogic::Homeland::Farm", {
+        "id": farm_id, "_lstSpawnerPoint": [ref(p) for p in points], "_spawnInterval": 5.0, "_maxCachedEggs": 10,
+        "_uiPivot": ref(pivot), "_buildTrigger": ref(spot), "_upgradeTrigger": ref(upgrade),
+        "_builtStateSwitcher": ref(sw), "_diamondMatrix": ref(pile)})], children,
+        position=[x, 0, HOMELAND_FARM_Z])
+
+
+def building(ids, row, x):
+    built = ids.new()
+    spot_obj, spot, spot_o = pay_spot(ids, [3, 2, 3])
+    upgrade, upgrade_o = player_trigger(ids, "UpgradeTrigger", [2, 2, 2], position=[0, 0, 3], need_stop=True)
+    sw, sw_o = switcher(ids, [built], [spot_obj])
+    return obj(f"Building_{row['id']}", [comp("GameLogic::Homeland::Building", {
+        "id": row["id"], "_buildTrigger": ref(spot), "_upgradeTrigger": ref(upgrade), "_builtStateSwitcher": ref(sw)})], [
+        sw_o, spot_o,
+        obj("Built", children=[obj("Model", [mesh("Cube", BUILDING)], scale=[4, 3, 4], position=[0, 1.5, 0]), upgrade_o],
+            oid=built, active=False),
+    ], position=[x, 0, HOMELAND_BUILDING_Z])
+
+
+def road(ids, row, start, end, pieces=6):
+    """A road of `pieces` slabs from start to end (x, z), bought on a pay spot at its start."""
+    piece_ids = [ids.new() for _ in range(pieces)]
+    money_point = ids.new()
+    spot_obj, spot, spot_o = pay_spot(ids, [2.5, 2, 2.5])
+    sw, sw_o = switcher(ids, piece_ids, [spot_obj])
+    (sx, sz), (ex, ez) = start, end
+    slabs = [obj(f"Piece_{i}", [mesh("Cube", ROAD)], oid=p,
+                 position=[(ex - sx) * (i + 0.5) / pieces, 0, (ez - sz) * (i + 0.5) / pieces], scale=[2, 0.1, 2])
+             for i, p in enumerate(piece_ids)]
+    return obj(f"Road_{row['id']}", [comp("GameLogic::Homeland::Road", {
+        "id": row["id"], "_roadPieceBuildYOffset": 30.0, "_roadPieceBuildIntervel": 0.1,
+        "_roadPieceBuildDuration": 1.0, "_moneyGeneratePoint": ref(money_point), "_buildTrigger": ref(spot),
+        "_builtStateSwitcher": ref(sw)})], [sw_o, spot_o, obj("MoneyGeneratePoint", oid=money_point, position=[0, 1, 0]),
+                                             obj("Pieces", children=slabs)],
+        position=[sx, 0, sz])
+
+
+def homeland_office(ids):
+    reward = ids.new()
+    money, money_o = money_pile(ids, "MoneyPile", [3, 0, 0])
+    diamonds, diamonds_o = diamond_pile(ids, "DiamondPile", [-3, 0, 0])
+    return obj("HomelandEggSaleOffice", [comp("GameLogic::Homeland::EggSaleOffice", {
+        "id": 1, "_rewardSpawnPoint": ref(reward), "_moneyMatrix": ref(money), "_diamondMatrix": ref(diamonds)})], [
+        obj("Model", [mesh("Cube", HOMELAND_OFFICE)], scale=[3, 2, 2], position=[0, 1, 2]),
+        obj("RewardSpawnPoint", oid=reward, position=[0, 1, 0]),
+        money_o, diamonds_o,
+    ], position=[-20, 0, HOMELAND_FARM_Z])
+
+
+def homeland(ids):
+    farms = sorted(json.loads((CONFIGS / "homeland_tbfarm.json").read_text()), key=lambda r: r["id"])
+    buildings = sorted(json.loads((CONFIGS / "homeland_tbbuilding.json").read_text()), key=lambda r: r["id"])
+    roads = sorted(json.loads((CONFIGS / "homeland_tbroad.json").read_text()), key=lambda r: r["id"])
+    # From the player's start down to the farms, along the farms, to the office and to the buildings.
+    paths = [((0, -11), (0, -19)), ((-6, -30), (-18, -30)), ((0, -30), (0, -34)), ((10, -30), (10, -34))]
+    children = [farm(ids, r, HOMELAND_FARM_X[i], i == 0) for i, r in enumerate(farms)]
+    children += [building(ids, r, HOMELAND_FARM_X[i]) for i, r in enumerate(buildings)]
+    children += [road(ids, r, *paths[i]) for i, r in enumerate(roads)]
+    children.append(homeland_office(ids))
+    return obj("Homeland", children=children)
+
+
+def farmer_tree():
+    """Work at the farm, pick up an egg when the farm has one, walk to the nearest office, deliver, again."""
+    def task(name, **fields):
+        t = {"type": name}
+        if fields:
+            t["fields"] = fields
+        return t
+    collect_egg = {"type": "Sequence", "name": "Collect an egg", "children": [
+        task("SetTargetEgg"), task("MoveToTargetPosition"), task("CollectTargetEgg", isStart=True),
+        task("ShowOrHideBox", _isShow=True), task("CollectTargetEgg", isStart=False)]}
+    loop = {"type": "Sequence", "name": "One round", "children": [
+        task("SetTargetFarm"), task("MoveToTargetPosition"), task("WorkAtFarm"),
+        # An empty egg cache does not cost the round its reward.
+        {"type": "ReturnSuccess", "children": [collect_egg]},
+        task("SetTargetEggSaleOffice"), task("MoveToTargetPosition"), task("SellEgg"),
+        task("ShowOrHideBox", _isShow=False), task("ResetTargetFarm")]}
+    return {"variables": [], "root": {"type": "Repeater", "fields": {"repeatForever": True}, "children": [loop]}}
+
+
+def farmer(farmer_id, level_one):
+    ids = Ids()
+    box_id, point = ids.new(), ids.new()
+    return obj(f"Farmer_{farmer_id}", [
+        comp("NavMeshAgent", {"speed": level_one["move_speed"], "stoppingDistance": 0.3}),
+        comp("GameLogic::Homeland::Farmer", {"_box": ref(box_id), "_workProgressBarPoint": ref(point)}),
+        comp("BehaviorTree", {"behaviorName": "Farmer", "treeAsset": FARMER_TREE}),
+    ], [
+        obj("Model", [comp("Animator"), mesh("Capsule", FARMER, [0.7, 1.6, 0.7], [0, 0.8, 0])]),
+        obj("Box", [mesh("Cube", CARDBOARD)], oid=box_id, position=[0, 1.2, 0.5], scale=[0, 0, 0]),
+        obj("WorkProgressBarPoint", oid=point, position=[0, 2.5, 0]),
+    ])
 
 
 # --- sprites --------------------------------------------------------------------------------------
@@ -416,6 +599,9 @@ def main():
     write(PREFABS / "Factory" / "FullBox.json", full_box())
     write(PREFABS / "Factory" / "Coin.json", coin())
     write(PREFABS / "Factory" / "Diamond.json", diamond())
+    write(ROOT / (FARMER_TREE + ".json"), farmer_tree())
+    for row in json.loads((CONFIGS / "homeland_tbfarmer.json").read_text()):
+        write(PREFABS / "Homeland" / "Farmer" / f"Farmer_{row['id']}.json", farmer(row["id"], row["lst_level_data"][0]))
     write_sprites(eggs)
 
 

@@ -6,7 +6,18 @@
 #include "config/ConfigManager.h"
 #include "core/components/MutualTrigger.h"
 #include "core/components/ParticleEndPosFixer.h"
+#include "economy/piles/DiamondMatrix.h"
+#include "economy/piles/DiamondTrigger.h"
+#include "economy/piles/MoneyMatrix.h"
 #include "economy/productionline/EggSaleOffice.h"
+#include "homeland/Building.h"
+#include "homeland/BuiltStateObjectSwitcher.h"
+#include "homeland/EggSaleOffice.h"
+#include "homeland/Farm.h"
+#include "homeland/Farmer.h"
+#include "homeland/FarmerController.h"
+#include "homeland/Road.h"
+#include "platform/lang/Format.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
@@ -78,6 +89,14 @@ const std::map<std::string, std::vector<std::string>>& RequiredRefs() {
         {"PropsSyringe", {"_creator"}},
         {"GameLogic::Egg::EggSpawner", {"_eggSpawnPoint", "_maxLevelEffect"}},
         {"Utility::ProgressBar", {"_mask"}},
+        {"GameLogic::Homeland::Farm",
+         {"_lstSpawnerPoint", "_uiPivot", "_buildTrigger", "_upgradeTrigger", "_builtStateSwitcher", "_diamondMatrix"}},
+        {"GameLogic::Homeland::Building", {"_buildTrigger", "_upgradeTrigger", "_builtStateSwitcher"}},
+        {"GameLogic::Homeland::Road", {"_moneyGeneratePoint", "_buildTrigger", "_builtStateSwitcher"}},
+        {"GameLogic::Homeland::BuiltStateObjectSwitcher", {"_builtObjects", "_unbuiltObjects"}},
+        {"GameLogic::Homeland::EggSaleOffice", {"_rewardSpawnPoint", "_moneyMatrix", "_diamondMatrix"}},
+        {"GameLogic::Homeland::FarmerController", {"_trigger", "_farmerSpawnPoint"}},
+        {"GameLogic::Homeland::Farmer", {"_box", "_workProgressBarPoint"}},
     };
     return table;
 }
@@ -151,6 +170,8 @@ std::vector<std::string> TemplatePaths() {
     std::vector<std::string> paths;
     for (const auto& e : fs::recursive_directory_iterator(kAssets / "Prefabs"))
         if (e.is_regular_file() && e.path().extension() == ".json") {
+            // Behaviour trees kept beside their templates are data of those templates, not objects.
+            if (const Json j = ReadJson(e.path()); j.is_object() && j.contains("root")) continue;
             std::string p = fs::relative(e.path(), kAssets).replace_extension().generic_string();
             paths.push_back(p);
         }
@@ -275,7 +296,8 @@ TEST_F(ShippedSceneTest, TheThingsAPlayerSeesHaveShapes) {
         const bool mustShow = path.rfind("Prefabs/Eggs/", 0) == 0 || path.rfind("Prefabs/SpawnEggs/", 0) == 0 ||
                               path.rfind("Prefabs/EggSpawners/", 0) == 0 || path.rfind("Prefabs/Player/", 0) == 0 ||
                               path == "Prefabs/Factory/Coin" || path == "Prefabs/Factory/Diamond" ||
-                              path == "Prefabs/Factory/FullBox" || path == "Prefabs/EggShop";
+                              path == "Prefabs/Factory/FullBox" || path == "Prefabs/EggShop" ||
+                              path.rfind("Prefabs/Homeland/Farmer/Farmer_", 0) == 0;
         const int drawn = check(LoadTemplate(path));
         if (mustShow) {
             EXPECT_GT(drawn, 0) << path << " shows nothing in the window";
@@ -283,7 +305,8 @@ TEST_F(ShippedSceneTest, TheThingsAPlayerSeesHaveShapes) {
     }
     const Loaded game = LoadScene("Game");
     check(game);
-    for (const char* name : {"Ground", "Model", "Entity", "BeltFloor", "EggMachine", "EggSaleOffice", "EggCollector_1"}) {
+    for (const char* name : {"Ground", "Model", "Entity", "BeltFloor", "EggMachine", "EggSaleOffice", "EggCollector_1",
+                             "Piece_0"}) {
         const bool shown = std::any_of(game.objects.begin(), game.objects.end(), [name](GameObject* g) {
             return g->name() == name && g->GetComponent<MeshRenderer>() != nullptr;
         });
@@ -375,6 +398,7 @@ TEST_F(ShippedSceneTest, TheFactoryHoldsTheConfiguredLinesWithDistinctSavesAndAR
 
     // Pay spots pay over a while; the spots that act on a stop need one.
     for (const Json& t : byType["GameLogic::MoneyTrigger"]) EXPECT_GT(t["_duration"].get<float>(), 0.f);
+    for (const Json& t : byType["GameLogic::DiamondTrigger"]) EXPECT_GT(t["_duration"].get<float>(), 0.f);
     for (GameObject* g : objectsByType["GameLogic::ProductionLine::EggSaleOffice"]) {
         auto* office = g->GetComponent<GameLogic::ProductionLine::EggSaleOffice>();
         ASSERT_NE(office->_sellEggTrigger.get(), nullptr);
@@ -398,6 +422,88 @@ TEST_F(ShippedSceneTest, TheFactoryHoldsTheConfiguredLinesWithDistinctSavesAndAR
             EXPECT_NE(g->GetComponentInChildren<ParticleEndPosFixer>(true), nullptr) << picker;
             EXPECT_NE(g->GetComponentInChildren<ParticleSystem>(true), nullptr) << picker;
         }
+}
+
+// True when `g` is one of the list's objects or lies under one of them.
+bool Under(const GameObject* g, const GameLogic::Homeland::BuiltStateObjectSwitcher::ObjectList& list) {
+    for (const Transform* t = g->transform(); t != nullptr; t = t->parent())
+        for (const auto& entry : list)
+            if (entry.get() == t->gameObject()) return true;
+    return false;
+}
+
+TEST_F(ShippedSceneTest, TheHomelandHoldsEveryConfiguredAssetWithItsPayAndUpgradeSpotsInPlace) {
+    using namespace GameLogic::Homeland;
+    const Loaded l = LoadScene("Game");
+    std::set<int> farmIds, buildingIds, roadIds, officeIds;
+    std::vector<Farm*> farms;
+    std::vector<Building*> buildings;
+    std::vector<Road*> roads;
+    std::vector<FarmerController*> houses;
+    std::vector<EggSaleOffice*> offices;
+    for (GameObject* g : l.objects) {
+        if (auto* f = g->GetComponent<Farm>()) farms.push_back(f), farmIds.insert(f->id);
+        if (auto* b = g->GetComponent<Building>()) buildings.push_back(b), buildingIds.insert(b->id);
+        if (auto* r = g->GetComponent<Road>()) roads.push_back(r), roadIds.insert(r->id);
+        if (auto* h = g->GetComponent<FarmerController>()) houses.push_back(h);
+        if (auto* o = g->GetComponent<EggSaleOffice>()) offices.push_back(o), officeIds.insert(o->id);
+    }
+    auto idsOf = [](const auto& rows) {
+        std::set<int> ids;
+        for (const auto* row : rows) ids.insert(row->Id);
+        return ids;
+    };
+    cfg::ConfigManager& tables = cfg::ConfigManager::inst();
+    EXPECT_EQ(farmIds, idsOf(tables.GetFarmData()));
+    EXPECT_EQ(farms.size(), farmIds.size()) << "two farms share an id";
+    EXPECT_EQ(buildingIds, idsOf(tables.GetBuildingData()));
+    EXPECT_EQ(buildings.size(), buildingIds.size()) << "two buildings share an id";
+    EXPECT_EQ(roadIds, idsOf(tables.GetRoadData()));
+    EXPECT_EQ(roads.size(), roadIds.size()) << "two roads share an id";
+    EXPECT_EQ(officeIds.size(), offices.size()) << "two homeland offices share an id";
+    ASSERT_EQ(offices.size(), 1u);
+    EXPECT_NE(offices[0]->moneyMatrix(), nullptr);
+    EXPECT_NE(offices[0]->diamondMatrix(), nullptr);
+
+    // The pay spot shows only while unbuilt; the upgrade spot waits for a stop and shows once built.
+    auto checkSpots = [](const std::string& what, const BuiltStateObjectSwitcher* sw, const GameLogic::DiamondTrigger* pay,
+                         const MutualTrigger* upgrade) {
+        ASSERT_NE(sw, nullptr) << what;
+        ASSERT_NE(pay, nullptr) << what;
+        EXPECT_TRUE(Under(pay->gameObject(), sw->unbuiltObjects())) << what << ": the pay spot stays once built";
+        EXPECT_FALSE(Under(pay->gameObject(), sw->builtObjects())) << what;
+        if (upgrade == nullptr) return;
+        EXPECT_EQ(dynamic_cast<const GameLogic::DiamondTrigger*>(upgrade), nullptr) << what << ": upgrade spot is a pay spot";
+        EXPECT_TRUE(FieldsOf(*const_cast<MutualTrigger*>(upgrade))["_isNeedStop"].get<bool>()) << what;
+        EXPECT_TRUE(Under(upgrade->gameObject(), sw->builtObjects())) << what << ": upgrade spot shows before the build";
+    };
+    for (Farm* f : farms) {
+        const std::string what = "farm " + std::to_string(f->id);
+        checkSpots(what, f->_builtStateSwitcher.get(), f->buildTrigger(), f->upgradeTrigger());
+        const auto* row = tables.GetFarmData().at(static_cast<std::size_t>(f->id - 1));
+        EXPECT_GE(f->_lstSpawnerPoint.size(), row->LstSpawnerCountData.size()) << what << " has too few spawner points";
+        ASSERT_NE(f->diamondMatrix(), nullptr) << what;
+        EXPECT_TRUE(Under(f->diamondMatrix()->gameObject(), f->_builtStateSwitcher->builtObjects())) << what;
+    }
+    for (Building* b : buildings)
+        checkSpots("building " + std::to_string(b->id), b->_builtStateSwitcher.get(), b->buildTrigger(), b->upgradeTrigger());
+    for (Road* r : roads) {
+        const std::string what = "road " + std::to_string(r->id);
+        checkSpots(what, r->_builtStateSwitcher.get(), r->buildTrigger(), nullptr);
+        EXPECT_FALSE(r->_builtStateSwitcher->builtObjects().empty()) << what << " has no pieces";
+    }
+
+    // One farmer house, inside the farm its farmers work at, and a template for every farmer.
+    ASSERT_EQ(houses.size(), 1u);
+    EXPECT_NE(houses[0]->gameObject()->GetComponentInParent<Farm>(), nullptr);
+    EXPECT_TRUE(FieldsOf(*houses[0]->trigger())["_isNeedStop"].get<bool>());
+    for (const auto* row : tables.GetFarmerData()) {
+        const std::string path = Format("Prefabs/Homeland/Farmer/Farmer_{0}", row->Id);
+        GameObject* farmer = Resources::Load<GameObject>(path);
+        ASSERT_NE(farmer, nullptr) << path;
+        EXPECT_NE(farmer->GetComponent<Farmer>(), nullptr) << path;
+        EXPECT_NE(farmer->GetComponent<NavMeshAgent>(), nullptr) << path;
+    }
 }
 
 } // namespace
