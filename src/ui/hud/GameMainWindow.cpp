@@ -1,6 +1,13 @@
 #include "ui/hud/GameMainWindow.h"
 
+#include "core/globals/ABConfig.h"
+#include "core/globals/CLog.h"
+#include "core/globals/PrefsDef.h"
+#include "library/MsgType.h"
 #include "library/VorBigIntExtend.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+#include "ui/framework/WindowManager.h"
 
 GameMainWindow::~GameMainWindow() {
     if (inst == this) inst = nullptr;
@@ -10,10 +17,51 @@ void GameMainWindow::OnInit() {
     OcclusionFullWinExtend::OnInit();
     _uiPanel = dynamic_cast<UI::Game::UIGameMainFrame*>(contentPane());
     inst = this;
+    if (_uiPanel == nullptr) return;
+    _insertAdProgressComponent = std::make_unique<InsertAdProgressComponent>(_uiPanel->comInsertAdProgress);
+    _insertAdGiftTurntableComponent = std::make_unique<InsertAdGiftTurntableComponent>(_uiPanel->comInsertAdGiftTurntable);
+    if (_uiPanel->btnGM != nullptr) _uiPanel->btnGM->onClick.Add(UIKit::EventCallback::Bind(this, &GameMainWindow::OnGMClick));
+    UpdateGMState();
+    VorLabs::MsgType::GM_STATE_CHANGE += Action<>::Bind(this, &GameMainWindow::UpdateGMState);
+    if (_uiPanel->btnSetting != nullptr)
+        _uiPanel->btnSetting->onClick.Add(UIKit::EventCallback::Bind(this, &GameMainWindow::OnSettingClick));
+}
+
+void GameMainWindow::UpdateGMState() {
+    if (_uiPanel == nullptr || _uiPanel->btnGM == nullptr) return;
+    const bool shown = ABConfig::USE_GM && PlayerPrefs::GetInt(PrefsDef::GM_UNLOCKED, 0) == 1;
+    _uiPanel->btnGM->visible = shown;
+    _uiPanel->btnGM->touchable = shown;
+}
+
+void GameMainWindow::OnGMClick(UIKit::EventContext*) {
+    if (ABConfig::USE_GM) WindowManager::Open(WindowId::GM);
+}
+
+void GameMainWindow::OnSettingClick(UIKit::EventContext*) { WindowManager::Open(WindowId::SETTING); }
+
+void GameMainWindow::OnUpdate() {
+    OcclusionFullWinExtend::OnUpdate();
+    if (_insertAdProgressComponent) _insertAdProgressComponent->Update(Time::unscaledDeltaTime());
+}
+
+void GameMainWindow::ShowInsertAdProgress(float delay) {
+    if (_insertAdProgressComponent) _insertAdProgressComponent->Show(delay);
+}
+
+void GameMainWindow::LotteryInsertAdGift() {
+    CLog::Log("GameMainWindow: LotteryInsertAdGift");
+    if (_insertAdGiftTurntableComponent) _insertAdGiftTurntableComponent->Show();
 }
 
 void GameMainWindow::Dispose() {
     if (inst == this) inst = nullptr;
+    VorLabs::MsgType::GM_STATE_CHANGE -= Action<>::Bind(this, &GameMainWindow::UpdateGMState);
+    if (_uiPanel != nullptr && _uiPanel->btnGM != nullptr)
+        _uiPanel->btnGM->onClick.Remove(UIKit::EventCallback::Bind(this, &GameMainWindow::OnGMClick));
+    if (_uiPanel != nullptr && _uiPanel->btnSetting != nullptr)
+        _uiPanel->btnSetting->onClick.Remove(UIKit::EventCallback::Bind(this, &GameMainWindow::OnSettingClick));
+    if (_insertAdGiftTurntableComponent) _insertAdGiftTurntableComponent->Dispose();
     _uiPanel = nullptr;
     OcclusionFullWinExtend::Dispose();
 }

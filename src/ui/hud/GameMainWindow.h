@@ -6,8 +6,11 @@
 #include "platform/lang/Delegate.h"
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
+#include "ui/hud/InsertAdGiftTurntableComponent.h"
+#include "ui/hud/InsertAdProgressComponent.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class GameMainWindow : public OcclusionFullWinExtend {
@@ -87,6 +90,12 @@ public:
 
     UI::Game::UIGameMainFrame* panel() const { return _uiPanel; }
     void Dispose() override;
+    void OnUpdate() override;
+
+    // The interstitial countdown (seconds) and the gift lottery.
+    void ShowInsertAdProgress(float delay);
+    void LotteryInsertAdGift();
+    InsertAdGiftTurntableComponent* insertAdGiftTurntable() const { return _insertAdGiftTurntableComponent.get(); }
 
 protected:
     void OnInit() override;
@@ -95,6 +104,10 @@ private:
     // When the visibility differs it is shown with onClick as its click action, or hidden with its
     // click actions cleared; when it already has that visibility nothing changes.
     bool SetButton(int index, bool isShow, const Action<>& onClick);
+    // The game-master button: shown once unlocked, in builds with the game-master tools.
+    void UpdateGMState();
+    void OnGMClick(UIKit::EventContext* context);
+    void OnSettingClick(UIKit::EventContext* context);
 
     UI::Game::UIGameMainFrame* _uiPanel = nullptr;
     std::array<ActionButton, ActionButtonCount> _buttons{};
@@ -103,4 +116,6 @@ private:
     int _bagSelectedIndex = -1;
     GameLogic::Bag::BagItems _bagItems{};
     int _bagListUpdates = 0;
+    std::unique_ptr<InsertAdProgressComponent> _insertAdProgressComponent;
+    std::unique_ptr<InsertAdGiftTurntableComponent> _insertAdGiftTurntableComponent;
 };
