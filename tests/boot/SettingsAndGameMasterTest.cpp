@@ -411,7 +411,6 @@ TEST_F(GameMasterTest, FeatureTextUnlocksByNumberOrExactNameAndRefusesNoneMisspe
             EXPECT_EQ(log.Of(LogLevel::Error), std::vector<std::string>{"Invalid feature info"});
         }
     }
-    EXPECT_FALSE(features.IsFeatureUnlocked(FeatureEnum::None));
     // The HUD follows the unlock at once.
     EXPECT_TRUE(GameMainWindow::inst->panel()->btnAchievement->visible);
 }

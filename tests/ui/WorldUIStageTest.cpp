@@ -92,10 +92,13 @@ TEST_F(WorldUITest, WorldPointsLandInTheRootsSpaceWithTheirHeightTurnedDown) {
 }
 
 TEST_F(WorldUITest, AProbeStartedBeforeTheRootGetsItsComponentOnceWhenTheStageIsReady) {
+    panel->SetEnabled(false);
+    stageObject->SetActive(true);
+    ASSERT_FALSE(stage->isReady());
     VorWorldUIProbe* probe = MakeProbe(Vector3(1.f, 2.f, 3.f));
     Engine::Step(0.02f);
     EXPECT_EQ(probe->createdUI(), nullptr);
-    stageObject->SetActive(true);
+    panel->SetEnabled(true);
     ASSERT_NE(probe->createdUI(), nullptr);
     EXPECT_EQ(stage->root()->numChildren(), 1);
     stage->OnStageReady.SafeInvoke();
