@@ -4,6 +4,7 @@
 
 #include "core/startup/GameProcedure.h"
 #include "economy/wallet/MoneyManager.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "ui/hud/GameMainWindow.h"
 
@@ -52,6 +53,16 @@ TEST_F(InsertAdHudTest, TheLotteryScrollsPaysTheDrawnGiftAndHidesTheStrip) {
     ASSERT_FALSE(strip->visible);
     GameLogic::MoneyManager& money = GameLogic::MoneyManager::inst();
     const BigInteger before = money.Money();
+    // A seed whose first draw is a money gift, so the payout is seen.
+    InsertAdGiftTurntableComponent* component = hud->insertAdGiftTurntable();
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        Random::InitState(seed);
+        if (component->gifts()[static_cast<std::size_t>(component->CalculateLotteryResult())].Type ==
+            cfg::EnumInsertAdGiftType::Money)
+            break;
+    }
+    Random::InitState(seed);
     LogLines log;
     hud->LotteryInsertAdGift();
     EXPECT_TRUE(strip->visible);
@@ -65,11 +76,11 @@ TEST_F(InsertAdHudTest, TheLotteryScrollsPaysTheDrawnGiftAndHidesTheStrip) {
     const auto& gift = hud->insertAdGiftTurntable()->gifts().at(static_cast<std::size_t>(index));
     EXPECT_EQ(std::stoi(m[3]), gift.Count);
     const BigInteger rate = money.PlayerGetMoneyPerSecond();
+    ASSERT_GT(rate, BigInteger(0)) << "the first bench earns from the start";
     ASSERT_TRUE(RunUntil([&] { return !hud->insertAdGiftTurntable()->isScrolling(); }, 400));
-    const BigInteger expected =
-        m[2] == "Money" ? before + BigInteger(gift.Count) * rate : before;
-    // Income may also arrive from the benches meanwhile; the gift's share is at least there.
-    EXPECT_GE(money.Money(), expected);
+    ASSERT_EQ(m[2], "Money");
+    const BigInteger expected = before + BigInteger(gift.Count) * rate;
+    EXPECT_EQ(money.Money(), expected);
     ASSERT_TRUE(RunUntil([&] { return !strip->visible; }, 120));
 }
 
