@@ -168,13 +168,14 @@ std::vector<std::string> AboutFile(const LogLines& log, const std::string& file)
 
 std::vector<std::string> TemplatePaths() {
     std::vector<std::string> paths;
-    for (const auto& e : fs::recursive_directory_iterator(kAssets / "Prefabs"))
-        if (e.is_regular_file() && e.path().extension() == ".json") {
-            // Behaviour trees kept beside their templates are data of those templates, not objects.
-            if (const Json j = ReadJson(e.path()); j.is_object() && j.contains("root")) continue;
-            std::string p = fs::relative(e.path(), kAssets).replace_extension().generic_string();
-            paths.push_back(p);
-        }
+    for (const char* folder : {"Prefabs", "Effects"})
+        for (const auto& e : fs::recursive_directory_iterator(kAssets / folder))
+            if (e.is_regular_file() && e.path().extension() == ".json") {
+                // Behaviour trees kept beside their templates are data of those templates, not objects.
+                if (const Json j = ReadJson(e.path()); j.is_object() && j.contains("root")) continue;
+                std::string p = fs::relative(e.path(), kAssets).replace_extension().generic_string();
+                paths.push_back(p);
+            }
     std::sort(paths.begin(), paths.end());
     return paths;
 }

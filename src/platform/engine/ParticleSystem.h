@@ -33,6 +33,8 @@ public:
         bool playOnAwake = true;
         float simulationSpeed = 1.f;
         ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+        // The tint of new particles (r, g, b, a); set by code, not by template files.
+        Vector4 startColor{1.f};
         HATCH_STRUCT_FIELDS(duration, loop, startLifetime, startSpeed, startSize, maxParticles, playOnAwake,
                             simulationSpeed, simulationSpace)
     };

@@ -1,6 +1,8 @@
 #include "platform/ui/GObject.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/VideoPlayer.h"
 #include "platform/engine/Screen.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/Clock.h"
@@ -19,7 +21,21 @@ namespace UIKit {
 
 GObject::GObject() = default;
 
-GObject::~GObject() { GRoot::inst().ForgetRelations(this); }
+GObject::~GObject() {
+    GRoot::inst().ForgetRelations(this);
+    if (GameObject* go = display_.get()) Object::Destroy(go);
+}
+
+GameObject* GObject::displayObject() {
+    if (display_.get() == nullptr) display_ = GameObject::Create(name.empty() ? std::string("GObject") : name);
+    return display_.get();
+}
+
+void NTexture::Dispose(bool disposeContent) {
+    if (disposeContent && native_ != nullptr) native_->Release();
+    native_ = nullptr;
+    disposed_ = true;
+}
 
 void GObject::SetXY(float x, float y) {
     x_ = x;

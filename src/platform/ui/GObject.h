@@ -9,6 +9,7 @@
 // anchor. Scale and rotation (degrees, clockwise) turn around the pivot. Windows sit on the root,
 // whose units are the design resolution's; stage ("global") positions are screen pixels.
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "platform/lang/Json.h"
 #include "platform/ui/Events.h"
 
@@ -21,6 +22,7 @@
 
 class Camera;
 class GameObject;
+class RenderTexture;
 
 namespace UIKit {
 
@@ -48,6 +50,8 @@ public:
     std::any data;
     // The package item this object was made from ("ui://..."), empty for a plain object.
     std::string resourceURL;
+    // Draw order among siblings that set one (higher on top); 0 keeps the child order.
+    int sortingOrder = 0;
 
     GComponent* parent() const { return parent_; }
     virtual const std::string& text() const { return text_; }
@@ -124,8 +128,14 @@ public:
     // Moves this object to the top of its parent's children.
     void BringToFront();
 
+    // The scene object that stands for this object's drawing, made on first use and destroyed
+    // with the object; scene components that draw into the UI (a video player) sit on it.
+    GameObject* displayObject();
+    bool hasDisplayObject() const { return display_.get() != nullptr; }
+
 private:
     friend class GComponent;
+    Ref<GameObject> display_;
     friend class GRoot;
     GComponent* parent_ = nullptr;
     std::string text_;
@@ -259,9 +269,25 @@ public:
     std::string src; // the image item's URL
 };
 
+// The toolkit's texture around an engine texture (state only).
+class NTexture {
+public:
+    explicit NTexture(RenderTexture* native) : native_(native) {}
+    RenderTexture* nativeTexture() const { return native_; }
+    // With disposeContent the engine texture is released too.
+    void Dispose(bool disposeContent);
+    bool isDisposed() const { return disposed_; }
+
+private:
+    RenderTexture* native_;
+    bool disposed_ = false;
+};
+
 // Shows an image item ("ui://...") or a picture file by path.
 class GLoader : public GObject {
 public:
+    // A texture shown instead of the URL's (not owned).
+    NTexture* texture = nullptr;
     const std::string& url() const { return url_; }
     void SetURL(std::string url);
     // The image item's name when the URL names one of an added package, else empty.

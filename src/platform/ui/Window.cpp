@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/engine/Screen.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/List.h"
 
 #include <algorithm>
@@ -132,6 +133,8 @@ void GRoot::ShowWindow(Window* window) {
         return;
     }
     windows_.push_back(window);
+    // A window on the root has its per-frame step from the next frame on.
+    Stage::EnsureDriver();
     window->OnAddedToStage();
 }
 

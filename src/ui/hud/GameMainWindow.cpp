@@ -1,6 +1,12 @@
 #include "ui/hud/GameMainWindow.h"
 
+#include "core/globals/ABConfig.h"
+#include "core/globals/CLog.h"
+#include "core/globals/PrefsDef.h"
+#include "library/MsgType.h"
 #include "library/VorBigIntExtend.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/BagComponent.h"
 #include "ui/hud/FarmProgressComponent.h"
@@ -26,11 +32,45 @@ void GameMainWindow::OnInit() {
     _onDailyTaskClick = UIKit::EventCallback([](UIKit::EventContext*) { WindowManager::Open(WindowId::DAILY_TASK); });
     if (_uiPanel->btnAchievement) _uiPanel->btnAchievement->onClick.Add(_onAchievementClick);
     if (_uiPanel->btnDailyTask) _uiPanel->btnDailyTask->onClick.Add(_onDailyTaskClick);
+    _insertAdProgressComponent = std::make_unique<InsertAdProgressComponent>(_uiPanel->comInsertAdProgress);
+    _insertAdGiftTurntableComponent = std::make_unique<InsertAdGiftTurntableComponent>(_uiPanel->comInsertAdGiftTurntable);
+    if (_uiPanel->btnGM != nullptr) _uiPanel->btnGM->onClick.Add(UIKit::EventCallback::Bind(this, &GameMainWindow::OnGMClick));
+    UpdateGMState();
+    VorLabs::MsgType::GM_STATE_CHANGE += Action<>::Bind(this, &GameMainWindow::UpdateGMState);
+    if (_uiPanel->btnSetting != nullptr)
+        _uiPanel->btnSetting->onClick.Add(UIKit::EventCallback::Bind(this, &GameMainWindow::OnSettingClick));
 }
 
 void GameMainWindow::OnShown() {
     OcclusionFullWinExtend::OnShown();
     if (_taskTipComponent) _taskTipComponent->OnHudShown();
+}
+
+void GameMainWindow::UpdateGMState() {
+    if (_uiPanel == nullptr || _uiPanel->btnGM == nullptr) return;
+    const bool shown = ABConfig::USE_GM && PlayerPrefs::GetInt(PrefsDef::GM_UNLOCKED, 0) == 1;
+    _uiPanel->btnGM->visible = shown;
+    _uiPanel->btnGM->touchable = shown;
+}
+
+void GameMainWindow::OnGMClick(UIKit::EventContext*) {
+    if (ABConfig::USE_GM) WindowManager::Open(WindowId::GM);
+}
+
+void GameMainWindow::OnSettingClick(UIKit::EventContext*) { WindowManager::Open(WindowId::SETTING); }
+
+void GameMainWindow::OnUpdate() {
+    OcclusionFullWinExtend::OnUpdate();
+    if (_insertAdProgressComponent) _insertAdProgressComponent->Update(Time::unscaledDeltaTime());
+}
+
+void GameMainWindow::ShowInsertAdProgress(float delay) {
+    if (_insertAdProgressComponent) _insertAdProgressComponent->Show(delay);
+}
+
+void GameMainWindow::LotteryInsertAdGift() {
+    CLog::Log("GameMainWindow: LotteryInsertAdGift");
+    if (_insertAdGiftTurntableComponent) _insertAdGiftTurntableComponent->Show();
 }
 
 void GameMainWindow::Dispose() {
@@ -39,6 +79,12 @@ void GameMainWindow::Dispose() {
     if (_uiPanel && _uiPanel->btnAchievement) _uiPanel->btnAchievement->onClick.Remove(_onAchievementClick);
     if (_uiPanel && _uiPanel->btnDailyTask) _uiPanel->btnDailyTask->onClick.Remove(_onDailyTaskClick);
     if (_bagComponent) _bagComponent->Dispose();
+    VorLabs::MsgType::GM_STATE_CHANGE -= Action<>::Bind(this, &GameMainWindow::UpdateGMState);
+    if (_uiPanel != nullptr && _uiPanel->btnGM != nullptr)
+        _uiPanel->btnGM->onClick.Remove(UIKit::EventCallback::Bind(this, &GameMainWindow::OnGMClick));
+    if (_uiPanel != nullptr && _uiPanel->btnSetting != nullptr)
+        _uiPanel->btnSetting->onClick.Remove(UIKit::EventCallback::Bind(this, &GameMainWindow::OnSettingClick));
+    if (_insertAdGiftTurntableComponent) _insertAdGiftTurntableComponent->Dispose();
     _uiPanel = nullptr;
     OcclusionFullWinExtend::Dispose();
 }

@@ -7,6 +7,8 @@
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 #include "ui/hud/TaskTipComponent.h"
+#include "ui/hud/InsertAdGiftTurntableComponent.h"
+#include "ui/hud/InsertAdProgressComponent.h"
 
 #include <array>
 #include <memory>
@@ -88,6 +90,12 @@ public:
 
     UI::Game::UIGameMainFrame* panel() const { return _uiPanel; }
     void Dispose() override;
+    void OnUpdate() override;
+
+    // The interstitial countdown (seconds) and the gift lottery.
+    void ShowInsertAdProgress(float delay);
+    void LotteryInsertAdGift();
+    InsertAdGiftTurntableComponent* insertAdGiftTurntable() const { return _insertAdGiftTurntableComponent.get(); }
 
     // Coins or diamonds fly from startPos (UI root coordinates) to their counter.
     void PlayMoneyEffect(const Vector2& startPos) { _lastMoneyEffectPos = startPos, ++_moneyEffects; }
@@ -104,6 +112,10 @@ private:
     // When the visibility differs it is shown with onClick as its click action, or hidden with its
     // click actions cleared; when it already has that visibility nothing changes.
     bool SetButton(int index, bool isShow, const Action<>& onClick);
+    // The game-master button: shown once unlocked, in builds with the game-master tools.
+    void UpdateGMState();
+    void OnGMClick(UIKit::EventContext* context);
+    void OnSettingClick(UIKit::EventContext* context);
 
     UI::Game::UIGameMainFrame* _uiPanel = nullptr;
     std::array<ActionButton, ActionButtonCount> _buttons{};
@@ -119,4 +131,6 @@ private:
     int _moneyEffects = 0, _diamondEffects = 0;
     std::unique_ptr<BagComponent> _bagComponent;
     std::unique_ptr<UpgradeSpawnerPanelComponent> _upgradeSpawnerPanel;
+    std::unique_ptr<InsertAdProgressComponent> _insertAdProgressComponent;
+    std::unique_ptr<InsertAdGiftTurntableComponent> _insertAdGiftTurntableComponent;
 };
