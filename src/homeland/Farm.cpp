@@ -262,6 +262,8 @@ Vector3 Farm::UiPivotPosition() const {
 }
 
 void Farm::UpdateProgressComponent() {
+    // The HUD may start after the farm: the bar is made as soon as the UI can make it.
+    if (!_progressComponent && progressViewFactory) _progressComponent = progressViewFactory();
     if (!_progressComponent) return;
     _progressComponent->Show(isBuilt);
     _progressComponent->UpdateInfo(UiPivotPosition(), TimeLeft(FarmManager::GetCurrentTimestamp()),

@@ -1,5 +1,6 @@
 #include "ui/hud/FarmProgressComponent.h"
 
+#include "homeland/Farm.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/lang/Format.h"
@@ -23,8 +24,35 @@ void FarmProgressComponent::Release(std::unique_ptr<FarmProgressComponent> compo
     if (component) component->Dispose();
 }
 
+namespace {
+
+// What a farm holds: its bar, fed with the farm's already clamped time left.
+class FarmBar final : public GameLogic::Homeland::IFarmProgressView {
+public:
+    explicit FarmBar(std::unique_ptr<FarmProgressComponent> bar) : bar_(std::move(bar)) {}
+    ~FarmBar() override {
+        if (bar_) FarmProgressComponent::Release(std::move(bar_));
+    }
+    void Show(bool isShow) override {
+        if (bar_) bar_->Show(isShow);
+    }
+    void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) override {
+        if (bar_) bar_->UpdateInfo(worldPos, leftTime, totalTime, rewardCount);
+    }
+
+private:
+    std::unique_ptr<FarmProgressComponent> bar_;
+};
+
+} // namespace
+
 void FarmProgressComponent::Install() {
     Homeland::FarmProgressViews::create = []() -> std::unique_ptr<Homeland::IFarmProgressView> { return Create(); };
+    GameLogic::Homeland::Farm::progressViewFactory = []() -> std::unique_ptr<GameLogic::Homeland::IFarmProgressView> {
+        std::unique_ptr<FarmProgressComponent> bar = Create();
+        if (!bar) return nullptr;
+        return std::make_unique<FarmBar>(std::move(bar));
+    };
 }
 
 void FarmProgressComponent::Dispose() {
