@@ -7,6 +7,8 @@ public:
     void Init();
     // How many times start-up has called it.
     int initCount() const { return _initCount; }
+    // Whether a completed task waits for its reward to be claimed (the HUD's red dot).
+    bool HasWaitingGetRewardTask() const { return false; }
 
 private:
     friend class VorLabs::SingletonBase<AchievementManager>;

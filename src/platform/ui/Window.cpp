@@ -1,6 +1,7 @@
 #include "platform/ui/Window.h"
 
 #include "platform/engine/Screen.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/List.h"
 
 #include <algorithm>
@@ -131,6 +132,8 @@ void GRoot::ShowWindow(Window* window) {
         BringToFront(window);
         return;
     }
+    // A window on stage gets its frame step from the toolkit's driver.
+    Stage::EnsureDriver();
     windows_.push_back(window);
     window->OnAddedToStage();
 }
