@@ -5,7 +5,6 @@
 #include "economy/wallet/MoneyManager.h"
 #include "library/MsgType.h"
 #include "library/VorBigIntExtend.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lang/Log.h"
 #include "tasks/AchievementManager.h"
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
@@ -60,6 +60,12 @@ void GameMainWindow::OnInit() {
     UpdateGMState();
     VorLabs::MsgType::GM_STATE_CHANGE += Action<>::Bind(this, &GameMainWindow::UpdateGMState);
     _subscribed = true;
+    // The HUD is never closed in play, so it may outlive main; it lets go of the game's event slots
+    // at exit, before those are torn down.
+    static const bool atExit = std::atexit([] {
+        if (inst != nullptr) inst->Unsubscribe();
+    }) == 0;
+    (void)atExit;
 
     if (_uiPanel->btnSetting != nullptr)
         _uiPanel->btnSetting->onClick.Add(UIKit::EventCallback::Bind(this, &GameMainWindow::OnSettingClick));
@@ -77,9 +83,6 @@ void GameMainWindow::OnInit() {
 }
 
 void GameMainWindow::Subscribe() {
-    // The HUD is never closed in play: it lets go of the game's event slots when the game quits,
-    // before they are torn down.
-    Application::quitting += Action<>::Bind(this, &GameMainWindow::Unsubscribe);
     GameMsg::MsgType::ON_PLAYER_MONEY_PER_SECOND_CHANGED +=
         Action<const BigInteger&>::Bind(this, &GameMainWindow::OnPlayerMoneyPerSecondChanged);
     GameMsg::MsgType::ON_FEATURE_UNLOCKED += Action<FeatureEnum>::Bind(this, &GameMainWindow::OnFeatureUnlocked);
@@ -94,7 +97,6 @@ void GameMainWindow::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     _showTipSeq.Kill(false);
-    Application::quitting -= Action<>::Bind(this, &GameMainWindow::Unsubscribe);
     VorLabs::MsgType::GM_STATE_CHANGE -= Action<>::Bind(this, &GameMainWindow::UpdateGMState);
     GameMsg::MsgType::ON_PLAYER_MONEY_PER_SECOND_CHANGED -=
         Action<const BigInteger&>::Bind(this, &GameMainWindow::OnPlayerMoneyPerSecondChanged);
