@@ -58,6 +58,10 @@ protected:
 };
 
 TEST_F(HudTest, TheCountersShowTheWalletEachFrame) {
+    // Each counter shows its own currency's icon (the fly effects end on them).
+    EXPECT_EQ(frame->comMoneyCounter->icon->url(), "ui://66llt7zdto74t2wkc");
+    EXPECT_EQ(frame->comDiamondCounter->icon->url(), "ui://66llt7zdr6ynt2wq8");
+    EXPECT_EQ(frame->comAdTicketCounter->icon->contentItem(), "icon_ticket");
     struct Case {
         const char* money;
         int tickets, diamonds;
