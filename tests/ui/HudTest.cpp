@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,6 +162,23 @@ TEST_F(HudTest, ANewTipReplacesTheOldOneAndFadesAfterItsTime) {
     EXPECT_LT(tip->alpha, 1.f) << "a zero wait fades at once";
     Step(0.55f);
     EXPECT_FLOAT_EQ(tip->alpha, 0.f);
+}
+
+TEST_F(HudTest, FlyEffectsEndOnTheirCountersIcon) {
+    hud->PlayMoneyEffect(Vector2(1.f, 2.f));  // no effect overlay yet: nothing happens
+    std::vector<std::pair<Vector2, UIKit::GObject*>> money, diamonds;
+    GameMainWindow::playMoneyEffect = [&](const Vector2& at, UIKit::GObject* end) { money.emplace_back(at, end); };
+    GameMainWindow::playDiamondEffect = [&](const Vector2& at, UIKit::GObject* end) { diamonds.emplace_back(at, end); };
+    hud->PlayMoneyEffect(Vector2(10.f, 20.f));
+    hud->PlayDiamondEffect(Vector2(30.f, 40.f));
+    GameMainWindow::playMoneyEffect = {};
+    GameMainWindow::playDiamondEffect = {};
+    ASSERT_EQ(money.size(), 1u);
+    ASSERT_EQ(diamonds.size(), 1u);
+    EXPECT_EQ(money[0].first, Vector2(10.f, 20.f));
+    EXPECT_EQ(money[0].second, frame->comMoneyCounter->icon);
+    EXPECT_EQ(diamonds[0].first, Vector2(30.f, 40.f));
+    EXPECT_EQ(diamonds[0].second, frame->comDiamondCounter->icon);
 }
 
 TEST_F(HudTest, TheTutorialFindsPartsOfTheHudByPath) {
