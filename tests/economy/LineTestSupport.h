@@ -1,6 +1,7 @@
 #pragma once
 // A production line world for tests: the player's world plus a line table of two lines (ids 1
 // and 2, with 5 and 3 benches), line templates built from a list of bench states, and a HUD.
+#include "HudTestSupport.h"
 #include "PlayerTestSupport.h"
 
 #include "economy/features/FeatureManager.h"
@@ -41,16 +42,16 @@ protected:
             if (name == "tbeggspawner") return eggtest::kSpawnerTable;
             return cfg::ConfigManager::ReadTextFromAssets(name);
         });
-        hud_ = std::make_unique<GameMainWindow>();
     }
     void TearDown() override {
-        GameMainWindow::inst = nullptr;
-        hud_.reset();
+        hudtest::CloseHud();
+        hud_ = nullptr;
         PlayerWorld::TearDown();
     }
 
+    // The HUD, opened from the shipped package on first use.
     GameMainWindow& Hud() {
-        GameMainWindow::inst = hud_.get();
+        if (hud_ == nullptr) hud_ = hudtest::OpenHud([this](const std::string& p, const std::string& j) { Put(p, j); });
         return *hud_;
     }
 
@@ -100,7 +101,7 @@ protected:
 
     int InsertAdRequests() { return Count(LogLevel::Debug, "AdLabor: ShowInsertAd, delay: 5"); }
 
-    std::unique_ptr<GameMainWindow> hud_;
+    GameMainWindow* hud_ = nullptr;
 };
 
 } // namespace linetest

@@ -78,4 +78,42 @@ TEST_F(TouchProxiesTest, ABorderedDragKeepsTheLargePictureCoveringTheBorder) {
     EXPECT_FALSE(drag.isDragging());
 }
 
+TEST_F(TouchProxiesTest, ALoaderIsHitOnlyWhereItsImageIsNotTransparent) {
+    auto* loader = static_cast<UIKit::GLoader*>(stage.AddChild(std::make_unique<UIKit::GLoader>()));
+    loader->SetSize(2, 2);
+    loader->SetXY(100, 100);
+    const UIKit::Color clear(0.f), red(1.f, 0.f, 0.f, 1.f), green(0.f, 1.f, 0.f, 1.f), faint(0.f, 0.f, 0.f, 0.01f);
+    // Rows from the bottom: the top row is green then clear, the bottom row clear then red.
+    loader->texture = std::make_shared<UIKit::NTexture>(2, 2, std::vector<UIKit::Color>{clear, red, green, clear});
+    struct Case {
+        const char* what;
+        Vector2 at;
+        bool hit;
+    };
+    for (const Case& c : {Case{"top left, green", {100.5f, 100.5f}, true}, Case{"top right, clear", {101.5f, 100.5f}, false},
+                          Case{"bottom left, clear", {100.5f, 101.5f}, false}, Case{"bottom right, red", {101.5f, 101.5f}, true},
+                          Case{"right of the image", {102.5f, 100.5f}, false}, Case{"above it", {100.5f, 99.5f}, false}})
+        EXPECT_EQ(LoaderBaseHitTest::HitTest(loader, c.at), c.hit) << c.what;
+
+    loader->texture = std::make_shared<UIKit::NTexture>(2, 2, std::vector<UIKit::Color>{faint, faint, faint, faint});
+    EXPECT_TRUE(LoaderBaseHitTest::HitTest(loader, {100.5f, 100.5f})) << "any colour at all counts";
+
+    // An image cut from a larger texture: the region's corner is added to the touch.
+    std::vector<UIKit::Color> atlas(16, clear);
+    atlas[1 * 4 + 2] = red;  // x 2, row 1 from the bottom
+    loader->texture = std::make_shared<UIKit::NTexture>(4, 4, atlas, Rect{2, 2, 2, 2});
+    EXPECT_TRUE(LoaderBaseHitTest::HitTest(loader, {100.5f, 100.5f}));
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(loader, {101.5f, 100.5f}));
+
+    loader->SetContentRect(Rect{0, 0, 1, 1});
+    EXPECT_TRUE(LoaderBaseHitTest::HitTest(loader, {100.5f, 100.5f}));
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(loader, {101.5f, 101.5f})) << "outside the content";
+    loader->visible = false;
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(loader, {100.5f, 100.5f}));
+    loader->visible = true;
+    loader->texture.reset();
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(loader, {100.5f, 100.5f}));
+    EXPECT_FALSE(LoaderBaseHitTest::HitTest(nullptr, {100.5f, 100.5f}));
+}
+
 } // namespace

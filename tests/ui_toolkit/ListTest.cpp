@@ -1,6 +1,7 @@
 // Lists with pooled items, virtual looping lists, scroll panes, and package items by URL.
 #include "ToolkitTestSupport.h"
 
+#include "platform/lang/Log.h"
 #include "platform/ui/List.h"
 #include "platform/ui/UIConfig.h"
 
@@ -136,6 +137,31 @@ TEST_F(ToolkitTest, ABrokenPackageIsReportedAndNotAdded) {
         Resources::UnloadUnusedAssets();
     }
     EXPECT_EQ(UIPackage::AddPackage("UI/Missing"), nullptr);
+}
+
+TEST_F(ToolkitTest, OneInstanceOfAComponentMayShowOtherContentInItsChildren) {
+    AddPackage("Q", R"({"name": "Q", "id": "q001",
+      "items": {"gem": {"id": "g1", "type": "image"}},
+      "components": {
+        "counter": {"id": "c1", "children": [{"name": "icon", "type": "loader", "url": "ui://q001g0"},
+                                             {"name": "count", "type": "text", "text": "0"}]},
+        "hud": {"id": "h1", "children": [
+          {"name": "plain", "component": "counter"},
+          {"name": "gems", "component": "counter", "overrides": {"icon": {"url": "gem"}, "count": {"text": "7", "visible": false}}},
+          {"name": "broken", "component": "counter", "overrides": {"nothing": {"text": "x"}}}]}}})");
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    std::unique_ptr<GComponent> hud = UIPackage::CreateObject("Q", "hud");
+    Log::RemoveListener(listener);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(static_cast<GLoader*>(hud->GetChildByPath("plain.icon"))->url(), "ui://q001g0");
+    EXPECT_EQ(static_cast<GLoader*>(hud->GetChildByPath("gems.icon"))->url(), "ui://q001g1");
+    EXPECT_EQ(hud->GetChildByPath("gems.count")->text(), "7");
+    EXPECT_FALSE(hud->GetChildByPath("gems.count")->visible);
+    EXPECT_EQ(hud->GetChildByPath("plain.count")->text(), "0") << "the other instance keeps the component's own";
+    EXPECT_EQ(errors, std::vector<std::string>{"UI package Q: broken overrides no child nothing"});
 }
 
 } // namespace

@@ -377,6 +377,21 @@ void GGraph::DrawRect(float width, float height, float line, const Color& lineCo
     isRect = true;
 }
 
+NTexture::NTexture(int width, int height, std::vector<Color> pixels)
+    : NTexture(width, height, std::move(pixels), Rect{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}) {}
+
+NTexture::NTexture(int width, int height, std::vector<Color> pixels, const Rect& region)
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(pixels)), region_(region) {
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color(0.f));
+}
+
+Color NTexture::GetPixel(int x, int y) const {
+    if (width_ == 0 || height_ == 0) return Color(0.f);
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+}
+
 void GLoader::SetURL(std::string url) {
     url_ = std::move(url);
     item_.clear();

@@ -10,6 +10,7 @@
 // whose units are the design resolution's; stage ("global") positions are screen pixels.
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Rect.h"
 #include "platform/lang/Json.h"
 #include "platform/ui/Events.h"
 
@@ -269,25 +270,44 @@ public:
     std::string src; // the image item's URL
 };
 
-// The toolkit's texture around an engine texture (state only).
+// The toolkit's texture: around an engine texture (a video's render texture, state only), or
+// with its pixels kept on the CPU: RGBA in 0..1, rows from the bottom up as the engine stores
+// them, and the region of it that one image uses (in the same pixel space).
 class NTexture {
 public:
     explicit NTexture(RenderTexture* native) : native_(native) {}
+    NTexture(int width, int height, std::vector<Color> pixels);
+    NTexture(int width, int height, std::vector<Color> pixels, const Rect& region);
     RenderTexture* nativeTexture() const { return native_; }
     // With disposeContent the engine texture is released too.
     void Dispose(bool disposeContent);
     bool isDisposed() const { return disposed_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Rect& region() const { return region_; }
+    // Coordinates outside the texture read the nearest edge pixel, as a clamped texture does.
+    Color GetPixel(int x, int y) const;
 
 private:
-    RenderTexture* native_;
+    RenderTexture* native_ = nullptr;
     bool disposed_ = false;
+    int width_ = 0, height_ = 0;
+    std::vector<Color> pixels_;
+    Rect region_{};
 };
 
 // Shows an image item ("ui://...") or a picture file by path.
 class GLoader : public GObject {
 public:
-    // A texture shown instead of the URL's (not owned).
-    NTexture* texture = nullptr;
+    // The shown image's pixels when the front end (or a test) has them; none headless.
+    std::shared_ptr<NTexture> texture;
+    // Where the content sits inside the loader, in local coordinates; the whole loader unless set.
+    Rect contentRect() const { return hasContentRect_ ? contentRect_ : Rect{0.f, 0.f, width(), height()}; }
+    void SetContentRect(const Rect& rect) {
+        contentRect_ = rect;
+        hasContentRect_ = true;
+    }
+
     const std::string& url() const { return url_; }
     void SetURL(std::string url);
     // The image item's name when the URL names one of an added package, else empty.
@@ -298,6 +318,8 @@ public:
 private:
     std::string url_;
     std::string item_;
+    Rect contentRect_{};
+    bool hasContentRect_ = false;
 };
 
 class GLabel : public GComponent {

@@ -1,5 +1,7 @@
 #pragma once
 // Toolkit-wide settings: the default button sound, registered fonts and the rich-text parser.
+#include "platform/engine/Math.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +17,8 @@ struct UIConfig {
     // Played by buttons when they are clicked (none: silent).
     static inline AudioClip* buttonSound = nullptr;
     static inline std::string defaultFont;
+    // The background colour of the camera that draws the UI stage.
+    static inline Vector4 stageCameraBackground{0.f, 0.f, 0.f, 1.f};
 };
 
 class FontManager {

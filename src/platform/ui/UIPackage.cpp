@@ -368,6 +368,22 @@ std::unique_ptr<GObject> UIPackage::BuildChild(const Json& child, GComponent& ow
         if (child.contains("value")) bar->SetValue(child.value("value", 0.0));
     }
     if (child.value("relation", std::string()) == "root") o.AddRootSizeRelation();
+    // One instance of a component may show other content in its own children (a counter's icon).
+    if (auto overrides = child.find("overrides"); overrides != child.end() && overrides->is_object())
+        if (auto* comp = dynamic_cast<GComponent*>(&o))
+            for (const auto& [innerName, values] : overrides->items()) {
+                GObject* inner = comp->GetChild(innerName);
+                if (inner == nullptr || !values.is_object()) {
+                    Debug::LogError("UI package " + name_ + ": " + o.name + " overrides no child " + innerName);
+                    continue;
+                }
+                if (values.contains("text")) inner->SetText(values.value("text", std::string()));
+                if (values.contains("visible")) inner->visible = values.value("visible", true);
+                if (auto* loader = dynamic_cast<GLoader*>(inner); loader != nullptr && values.contains("url")) {
+                    const std::string url = values.value("url", std::string());
+                    loader->SetURL(url.find('/') == std::string::npos && !url.empty() ? ResolveURL(url) : url);
+                }
+            }
     if (auto* list = dynamic_cast<GList*>(&o)) {
         if (child.contains("defaultItem")) list->defaultItem = ResolveURL(child.value("defaultItem", std::string()));
         list->layout = child.value("layout", std::string("column")) == "row" ? GList::Layout::Row : GList::Layout::Column;

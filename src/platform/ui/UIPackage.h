@@ -19,8 +19,9 @@
 // "button", "label", "progress", "list", "component") or component ("Name", or "Package/Name"
 // for another package's), xy, size, pivot, anchor, visible, touchable, grayed, alpha, text,
 // title, template (text variables), prompt, color ("#rrggbb" or "#rrggbbaa"), url, relation
-// ("root": sized with the root), gears; lists add defaultItem, items (a count of default items
-// or a list of components), layout ("column"/"row"), lineGap, columnGap, virtual, loop.
+// ("root": sized with the root), gears, overrides (for a component child: text, visible or url
+// of its own named children); lists add defaultItem, items (a count of default items or a list
+// of components), layout ("column"/"row"), lineGap, columnGap, virtual, loop.
 // Gear types: display (pages), touchable, grayed, xy, text (values by page); pages by name or
 // index. Transition props: alpha, xy, scale, visible.
 //

@@ -132,6 +132,8 @@ void GRoot::ShowWindow(Window* window) {
         BringToFront(window);
         return;
     }
+    // A window on stage gets its frame step from the toolkit's driver.
+    Stage::EnsureDriver();
     windows_.push_back(window);
     // A window on the root has its per-frame step from the next frame on.
     Stage::EnsureDriver();

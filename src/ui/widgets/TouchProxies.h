@@ -9,6 +9,7 @@
 
 namespace UIKit {
 class GObject;
+class GLoader;
 }
 
 using calleeClicked = std::function<void(const Vector2& posLocal)>;
@@ -53,4 +54,12 @@ private:
     Rect _rectLocalBorder{};
     bool _isDragging = false;
     UIKit::EventCallback _begin, _move, _end;
+};
+
+// A pixel-exact hit test of an image loader: a touch counts only where the image is not fully
+// transparent.
+class LoaderBaseHitTest {
+public:
+    LoaderBaseHitTest() = delete;
+    static bool HitTest(const UIKit::GLoader* loader, const Vector2& posGlobal);
 };

@@ -43,16 +43,16 @@ void UIVideoPlayerWrapper::MakeTextures(int width, int height) {
     ReleaseTextures();
     _rtexVideo = std::make_unique<RenderTexture>(width, height, 0);
     _rtexVideo->Create();
-    _ntexVideo = std::make_unique<UIKit::NTexture>(_rtexVideo.get());
+    _ntexVideo = std::make_shared<UIKit::NTexture>(_rtexVideo.get());
     player->targetTexture = _rtexVideo.get();
     // Without a loader the video still plays into its texture; nothing shows it.
-    if (_imgVideo != nullptr) _imgVideo->texture = _ntexVideo.get();
+    if (_imgVideo != nullptr) _imgVideo->texture = _ntexVideo;
 }
 
 void UIVideoPlayerWrapper::ReleaseTextures() {
     if (VideoPlayer* player = _player.get(); player != nullptr && player->targetTexture == _rtexVideo.get())
         player->targetTexture = nullptr;
-    if (_imgVideo != nullptr && _imgVideo->texture == _ntexVideo.get()) _imgVideo->texture = nullptr;
+    if (_imgVideo != nullptr && _imgVideo->texture == _ntexVideo) _imgVideo->texture.reset();
     if (_rtexVideo) _rtexVideo->Release();
     // The toolkit texture still points at the render texture: it goes first.
     if (_ntexVideo) _ntexVideo->Dispose(true);

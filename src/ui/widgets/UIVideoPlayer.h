@@ -31,7 +31,7 @@ private:
 
     Ref<VideoPlayer> _player;
     std::unique_ptr<RenderTexture> _rtexVideo;
-    std::unique_ptr<UIKit::NTexture> _ntexVideo;
+    std::shared_ptr<UIKit::NTexture> _ntexVideo;
     UIKit::GLoader* _imgVideo = nullptr;
     UIKit::GComponent* _holder = nullptr;
     bool _following = false;

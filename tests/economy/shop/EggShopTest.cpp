@@ -1,5 +1,6 @@
 // The egg shop: the weighted draw, the queue, buying, the HUD buttons, the wall-clock upgrade,
 // the queue-fixing command and the saved record.
+#include "HudTestSupport.h"
 #include "PlayerTestSupport.h"
 #include "ads/game/AdLabor.h"
 #include "core/runtime/CommandManager.h"
@@ -80,7 +81,7 @@ protected:
         MsgType::ON_PLAYER_REFRESH_EGG -= refreshListener_;
         MsgType::ON_PLAYER_BOUGHT_EGG -= boughtListener_;
         MsgType::ON_EGG_SHOP_UPGRADE -= upgradeListener_;
-        GameMainWindow::inst = nullptr;
+        hudtest::CloseHud();
         EggShop::SetRandomSource({}, {});
         PlayerWorld::TearDown();
     }
@@ -124,7 +125,12 @@ protected:
     std::vector<Entry> refreshed;
     std::vector<Entry> bought;
     std::vector<int> upgrades;
-    GameMainWindow hud;
+    // The HUD, opened from the shipped package.
+    GameMainWindow& Hud() {
+        GameMainWindow* hud = hudtest::OpenHud([this](const std::string& p, const std::string& j) { Put(p, j); });
+        EXPECT_NE(hud, nullptr);
+        return *hud;
+    }
 
 private:
     Action<EnumEggType, EnumAddition> refreshListener_{[this](EnumEggType t, EnumAddition a) { refreshed.emplace_back(t, a); }};
@@ -319,7 +325,7 @@ TEST_F(EggShopTest, ChangeRefreshEggResultFixesOnlyTheNextRefresh) {
 }
 
 TEST_F(EggShopTest, TheButtonsFollowTheEggOnSaleAndTheBag) {
-    GameMainWindow::inst = &hud;
+    GameMainWindow& hud = Hud();
     playertest::Player* player = StartPlayer();
     EggShop* shop = MakeShop();
     Rich();
@@ -374,7 +380,7 @@ TEST_F(EggShopTest, TheButtonsFollowTheEggOnSaleAndTheBag) {
 }
 
 TEST_F(EggShopTest, AFullBagKeepsTheEggInTheShopWithATip) {
-    GameMainWindow::inst = &hud;
+    GameMainWindow& hud = Hud();
     playertest::Player* player = StartPlayer();
     EggShop* shop = MakeShop();
     Rich();
