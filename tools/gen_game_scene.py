@@ -312,6 +312,83 @@ def ad_box(ids, name, config, points):
     ])
 
 
+# --- the guided tutorial ------------------------------------------------------------------------
+
+GAME_MAIN, GUIDE = 2, 5
+FEATURE_TASK, FEATURE_ACHIEVEMENT = 5000, 8000
+FIRST_GUIDE_ID = "guide_first_loop"
+ACHIEVEMENT_GUIDE_ID = "guide_achievement"
+
+
+def task(type_name, fields=None, children=None, name=None):
+    t = {"type": type_name}
+    if name:
+        t["name"] = name
+    if fields:
+        t["fields"] = fields
+    if children is not None:
+        t["children"] = children
+    return t
+
+
+def line_to(path):
+    return task("ShowOrHideGuideLine", {"target": {"find": path}, "isShow": True})
+
+
+def once(guide_id, steps):
+    """Runs the steps unless the guide is finished; the last step marks it finished."""
+    return task("Selector", children=[
+        task("IsGuideFinished", {"guideId": guide_id}),
+        task("Sequence", children=steps + [task("SetGuideState", {"guideId": guide_id, "isFinished": True})]),
+    ])
+
+
+def first_guide_tree(first_line):
+    """The first loop: egg shop, buy, bench, incubate, collect, sell; then the task strip opens."""
+    line = f"ProductionLine_{first_line}"
+    steps = [
+        line_to("EggShop"),
+        task("WaitPlayerBuyEgg"),
+        line_to(f"{line}/Workbench_0"),
+        task("WaitEggPutToWorkbench"),
+        task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": "lstButton", "isShowMask": True}),
+        task("WaitEggIncubate"),
+        task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+        line_to(f"{line}/EggCollector_{first_line}"),
+        task("WaitPlayerCollectEggBox"),
+        line_to("EggSaleOffice"),
+        task("WaitPlayerSellEggBox"),
+        task("ShowOrHideGuideLine", {"isShow": False}),
+        task("UnlockFeature", {"feature": FEATURE_TASK}),
+    ]
+    return {"root": once(FIRST_GUIDE_ID, steps)}
+
+
+def achievement_guide_tree():
+    """Points at the achievement button once achievements open, for a few seconds."""
+    steps = [
+        task("WaitFeatureUnlock", {"feature": FEATURE_ACHIEVEMENT}),
+        task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": "btnAchievement", "isShowMask": True}),
+        task("Wait", {"waitTime": 4.0}),
+        task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+    ]
+    return {"root": once(ACHIEVEMENT_GUIDE_ID, steps)}
+
+
+def guide_tree_component(tree):
+    return comp("BehaviorTree", {"startWhenEnabled": False, "tree": tree})
+
+
+def guide(first_line):
+    return obj("GuideController", [comp("GuideController", {"guideSwitch": True}),
+                                   guide_tree_component(first_guide_tree(first_line))], [
+        obj("GuideLine", [comp("LineRenderer"), comp("GuideLine", {"_lineRollingSpeed": 1.0, "_lineYOffset": 0.2})]),
+        obj("SubGuide", children=[
+            obj("GuideAchievement", [guide_tree_component(achievement_guide_tree())]),
+        ]),
+    ])
+
+
 def game_scene(lines):
     ids = Ids()
     p, rig = player(ids)
@@ -334,6 +411,7 @@ def game_scene(lines):
         ad_box(ids, "AdBox_Vehicle", comp("GameLogic::Ad::VehicleRewardConfig", {
             "vehicleId": "BalanceCar", "vehicleLeftTime": 300.0}), [[-12, 0, -2], [26, 0, 2]]),
     ]
+    objects.append(guide(min(r["id"] for r in lines)))
     return {"objects": objects}
 
 

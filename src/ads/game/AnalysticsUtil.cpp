@@ -45,6 +45,11 @@ void AnalysticsUtil::EggHatch(const std::string& skrondle_type, int trait_type, 
     SendEventWithLocalParams("egg_hatch");
 }
 
+void AnalysticsUtil::GuideEvent(bool is_start, const std::string& guide_id) {
+    _dictParams = {{"guide_state", is_start ? 0 : 1}, {"guide_id", guide_id}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("guide_event");
+}
+
 void AnalysticsUtil::WorkbenchUnlock(int workbench_id) {
     _dictParams = {{"workbench_id", workbench_id}, {"heart_time", HeartTime()}};
     SendEventWithLocalParams("workbench_unlock");

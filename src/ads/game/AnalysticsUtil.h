@@ -31,6 +31,8 @@ public:
     static void BuyEgg(const std::string& skrondle_type, int trait_type, int skrondle_uid, int buy_type);
     static void EggRefresh(const std::string& skrondle_type, int trait_type, int skrondle_uid);
     static void LuckLevelUp(int luck_level);
+    // A guide asked about while unfinished (is_start), or marked finished.
+    static void GuideEvent(bool is_start, const std::string& guide_id);
 
     static void SendEventWithLocalParams(const std::string& evtName);
 

@@ -1,6 +1,7 @@
 #include "ui/hud/GameMainWindow.h"
 
 #include "library/VorBigIntExtend.h"
+#include "ui/framework/GuideableFrame.h"
 
 GameMainWindow::~GameMainWindow() {
     if (inst == this) inst = nullptr;
@@ -82,4 +83,18 @@ void GameMainWindow::HideSpawnerUpgradePanel() {
 void GameMainWindow::ShowTip(const std::string& tip, float duration, const Vector3& position, bool isWorldPosition) {
     _tip = Tip{tip, duration, position, isWorldPosition};
     if (_uiPanel != nullptr && _uiPanel->txtTip != nullptr) _uiPanel->txtTip->SetText(tip);
+}
+
+void GameMainWindow::ShowUIObject(const std::string& path) {
+    GuideableFrame::Show(_uiPanel, path, true, "GameMainWindow");
+}
+void GameMainWindow::HideUIObject(const std::string& path) { GuideableFrame::Hide(_uiPanel, path, true); }
+UIKit::GObject* GameMainWindow::GetUIObject(const std::string& path) {
+    return GuideableFrame::Find(_uiPanel, path, true);
+}
+Vector2 GameMainWindow::GetUIObjectPosition(const std::string& path) {
+    return GuideableFrame::Position(_uiPanel, path, true);
+}
+Vector2 GameMainWindow::GetUIObjectSize(const std::string& path) {
+    return GuideableFrame::Size(_uiPanel, path, true);
 }

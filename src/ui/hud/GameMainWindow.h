@@ -5,12 +5,13 @@
 #include "platform/lang/BigInteger.h"
 #include "platform/lang/Delegate.h"
 #include "ui/bindings/GameBinder.h"
+#include "tutorial/IGuideableWindow.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 
 #include <array>
 #include <string>
 
-class GameMainWindow : public OcclusionFullWinExtend {
+class GameMainWindow : public OcclusionFullWinExtend, public IGuideableWindow {
 public:
     // The HUD while it is open, else none; callers skip their HUD calls while it is none.
     static inline GameMainWindow* inst = nullptr;
@@ -86,6 +87,13 @@ public:
     void ClickButton(int index) const;
 
     UI::Game::UIGameMainFrame* panel() const { return _uiPanel; }
+
+    // For the guide; an empty path names the whole frame.
+    void ShowUIObject(const std::string& path) override;
+    void HideUIObject(const std::string& path) override;
+    UIKit::GObject* GetUIObject(const std::string& path) override;
+    Vector2 GetUIObjectPosition(const std::string& path) override;
+    Vector2 GetUIObjectSize(const std::string& path) override;
     void Dispose() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "ui/windows/TipWindow.h"
 
 #include "library/VorBigIntExtend.h"
+#include "ui/framework/GuideableFrame.h"
 
 TipWindow::~TipWindow() {
     if (inst == this) inst = nullptr;
@@ -37,4 +38,18 @@ void TipWindow::Cancel() {
     _onCancel = {};
     action.SafeInvoke();
     Close();
+}
+
+void TipWindow::ShowUIObject(const std::string& path) {
+    GuideableFrame::Show(contentPane(), path, false, "TipWindow");
+}
+void TipWindow::HideUIObject(const std::string& path) { GuideableFrame::Hide(contentPane(), path, false); }
+UIKit::GObject* TipWindow::GetUIObject(const std::string& path) {
+    return GuideableFrame::Find(contentPane(), path, false);
+}
+Vector2 TipWindow::GetUIObjectPosition(const std::string& path) {
+    return GuideableFrame::Position(contentPane(), path, false);
+}
+Vector2 TipWindow::GetUIObjectSize(const std::string& path) {
+    return GuideableFrame::Size(contentPane(), path, false);
 }
