@@ -420,7 +420,7 @@ TEST_F(GuideFixture, TheGuideWindowClosesOnlyItsOwnGuideAndNeverLeavesTheGamePau
     EXPECT_FALSE(GuideWindow::IsTargetVisible(nullptr));
 }
 
-// The shipped guide trees: each builds, names only objects the scene holds, and never pauses the
+// The shipped guide trees: each builds, names only objects the scene holds (hidden ones by id), and never pauses the
 // game, so no guide path can leave the time scale changed.
 TEST_F(GuideFixture, TheShippedGuideTreesBuildAndPointAtObjectsOfTheScene) {
     std::ifstream in(std::string(HATCH_ASSETS_DIR) + "/Scenes/Game.json");
@@ -428,10 +428,12 @@ TEST_F(GuideFixture, TheShippedGuideTreesBuildAndPointAtObjectsOfTheScene) {
     text << in.rdbuf();
     const Json scene = JsonUtil::Parse(text.str());
     std::set<std::string> paths;
+    std::set<std::int64_t> ids;
     std::vector<std::pair<std::string, Json>> trees;
     std::function<void(const Json&, const std::string&)> walk = [&](const Json& o, const std::string& prefix) {
         const std::string path = prefix.empty() ? o["name"].get<std::string>() : prefix + "/" + o["name"].get<std::string>();
         paths.insert(path);
+        if (o.contains("id")) ids.insert(o["id"].get<std::int64_t>());
         if (o.contains("components"))
             for (const Json& c : o["components"])
                 if (c["type"] == "BehaviorTree") trees.emplace_back(path, c["fields"]["tree"]);
@@ -444,6 +446,9 @@ TEST_F(GuideFixture, TheShippedGuideTreesBuildAndPointAtObjectsOfTheScene) {
 
     std::function<void(const Json&, const std::string&)> check = [&](const Json& j, const std::string& where) {
         if (j.is_object()) {
+            if (j.contains("ref")) {
+                EXPECT_TRUE(ids.count(j["ref"].get<std::int64_t>())) << where << ": " << j["ref"];
+            }
             if (j.contains("find")) {
                 EXPECT_TRUE(paths.count(j["find"].get<std::string>())) << where << ": " << j["find"];
             }
