@@ -8,6 +8,7 @@
 #include "platform/bt/BehaviorTree.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LineRenderer.h"
+#include "platform/engine/PlayableDirector.h"
 #include "platform/engine/Resources.h"
 #include "platform/lang/Json.h"
 #include "platform/ui/GObject.h"
@@ -17,6 +18,7 @@
 #include "tutorial/tasks/GuideTasks.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
+#include "ui/windows/GetNewSpawnerWindow.h"
 #include "ui/windows/GuideWindow.h"
 
 #include <gtest/gtest.h>
@@ -480,4 +482,44 @@ TEST_F(GuideFixture, TheShippedGuideTreesBuildAndPointAtObjectsOfTheScene) {
                 started = true;
             }
     EXPECT_TRUE(started);
+}
+
+// A timeline step runs on game time: a paused game holds it.
+TEST_F(GuideFixture, PlayTimelinePlaysItsTimelineAndWaitsOutItsDurationInGameTime) {
+    auto* director = GameObject::Create("Intro")->AddComponent<PlayableDirector>();
+    director->duration = 0.5;
+    BehaviorTree* tree = Tree("T", R"({"variables":[{"name":"Intro","type":"SharedPlayableDirector","value":{"find":"Intro"}}],
+                                      "root":{"type":"PlayTimeline","fields":{"timeline":{"var":"Intro"}}}})");
+    tree->Enable();
+    Frames(1);
+    EXPECT_EQ(director->playCount(), 1);
+    Time::SetTimeScale(0.f);
+    Frames(20);
+    EXPECT_EQ(tree->state(), BehaviorTree::State::Running);
+    Time::SetTimeScale(1.f);
+    Frames(5);
+    EXPECT_EQ(tree->state(), BehaviorTree::State::Running);
+    Frames(2);
+    EXPECT_EQ(tree->ExecutionStatus(), TaskStatus::Success);
+}
+
+// The new-spawner window: taps count only between the end of its show and the start of its hide.
+TEST_F(GuideFixture, TheNewSpawnerWindowTakesOneTapAfterItsShowAndPointsForTheGuide) {
+    WinTool::RegisterWindows();
+    WindowManager::Open(WindowId::GET_NEW_SPAWNER);
+    GetNewSpawnerWindow* w = GetNewSpawnerWindow::inst;
+    ASSERT_NE(w, nullptr);
+    w->SetSpawnerInfo(EnumEggType::Wimblewomp, EnumAddition::None);
+    w->OnClickBg(); // during the show: nothing
+    EXPECT_TRUE(WindowManager::IsOpened(WindowId::GET_NEW_SPAWNER));
+    Frames(30);
+    EXPECT_NE(w->GetUIObject("imgBg"), nullptr);
+    EXPECT_EQ(w->GetUIObject(""), nullptr); // an empty path is looked up like any other
+    w->ShowUIObject("nothing.here");
+    EXPECT_EQ(Count(LogLevel::Error, "GetNewSpawnerWindow: component not found: nothing.here"), 1);
+    w->OnClickBg();
+    w->OnClickBg(); // the second tap of a quick pair does nothing more
+    Frames(30);
+    EXPECT_EQ(WindowManager::GetWindow(WindowId::GET_NEW_SPAWNER), nullptr);
+    EXPECT_EQ(GetNewSpawnerWindow::inst, nullptr);
 }

@@ -15,11 +15,11 @@
 #include "tutorial/IGuideableWindow.h"
 #include "ui/windows/GuideWindow.h"
 
-BT_REGISTER_SHARED_VARIABLE(Tutorial::SharedEggType);
-BT_REGISTER_SHARED_VARIABLE(Tutorial::SharedAddition);
-BT_REGISTER_SHARED_VARIABLE(Tutorial::SharedEnumCompareType);
-BT_REGISTER_SHARED_VARIABLE(Tutorial::SharedEnumFeature);
-BT_REGISTER_SHARED_VARIABLE(Tutorial::SharedPlayableDirector);
+BT_REGISTER_SHARED_VARIABLE_AS(Tutorial::SharedEggType, "SharedEggType");
+BT_REGISTER_SHARED_VARIABLE_AS(Tutorial::SharedAddition, "SharedAddition");
+BT_REGISTER_SHARED_VARIABLE_AS(Tutorial::SharedEnumCompareType, "SharedEnumCompareType");
+BT_REGISTER_SHARED_VARIABLE_AS(Tutorial::SharedEnumFeature, "SharedEnumFeature");
+BT_REGISTER_SHARED_VARIABLE_AS(Tutorial::SharedPlayableDirector, "SharedPlayableDirector");
 
 #define GUIDE_TASK(T) BT_REGISTER_TASK_AS(Tutorial::Tasks::T, #T)
 GUIDE_TASK(ChangeRefreshEggResult);
