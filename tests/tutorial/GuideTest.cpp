@@ -523,3 +523,43 @@ TEST_F(GuideFixture, TheNewSpawnerWindowTakesOneTapAfterItsShowAndPointsForTheGu
     EXPECT_EQ(WindowManager::GetWindow(WindowId::GET_NEW_SPAWNER), nullptr);
     EXPECT_EQ(GetNewSpawnerWindow::inst, nullptr);
 }
+
+// Showing and hiding through the manager: what opens, what only logs, what is left alone.
+TEST_F(GuideFixture, ShowAndHideUIOpenFindAndHideWindowsOnlyAsAsked) {
+    WinTool::RegisterWindows();
+    GuideManager& m = GuideManager::inst();
+    m.HideUI(WindowId::TIP, "btnConfirm", false); // no instance: nothing at all
+    EXPECT_FALSE(WindowManager::IsOpened(WindowId::TIP));
+    EXPECT_TRUE(Lines(LogLevel::Error).empty());
+
+    m.ShowUI(WindowId::GAME_MAIN, "", false); // a closed window opens even without a path
+    Frames(1);
+    ASSERT_NE(GameMainWindow::inst, nullptr);
+    m.HideUI(WindowId::GAME_MAIN, "btnSetting", false);
+    EXPECT_FALSE(GameMainWindow::inst->GetUIObject("btnSetting")->visible);
+    m.ShowUI(WindowId::GAME_MAIN, "btnSetting", false);
+    EXPECT_TRUE(GameMainWindow::inst->GetUIObject("btnSetting")->visible);
+    EXPECT_EQ(GameMainWindow::inst->GetUIObject(" "), GameMainWindow::inst->panel()); // the whole frame
+
+    // A wait for a hidden object ends when it hides, and at once for a closed window.
+    BehaviorTree* wait = Tree("W", R"({"root":{"type":"WaitUIObjectShowOrHide","fields":{"windowId":2,"path":"btnSetting","isShow":false}}})");
+    wait->Enable();
+    Frames(2);
+    EXPECT_EQ(wait->state(), BehaviorTree::State::Running);
+    m.HideUI(WindowId::GAME_MAIN, "btnSetting", false);
+    Frames(1);
+    EXPECT_EQ(wait->state(), BehaviorTree::State::Ended);
+    BehaviorTree* closed = Tree("C", R"({"root":{"type":"WaitUIObjectShowOrHide","fields":{"windowId":4,"path":"x","isShow":false}}})");
+    closed->Enable();
+    Frames(1);
+    EXPECT_EQ(closed->ExecutionStatus(), TaskStatus::Success);
+
+    GuideWindow::ShowGuide(GameMainWindow::inst->GetUIObject("btnGM"), nullptr, false, false);
+    Frames(1);
+    m.HideUI(WindowId::GUIDE, "anything", false); // open but not guideable: only the error
+    EXPECT_EQ(Count(LogLevel::Error, "GuideManager: window GUIDE is not IGuideableWindow"), 1);
+    EXPECT_NE(WindowManager::GetWindow(WindowId::GUIDE), nullptr);
+    m.HideUI(WindowId::GUIDE, "", false); // no path: the window closes
+    Frames(1);
+    EXPECT_EQ(WindowManager::GetWindow(WindowId::GUIDE), nullptr);
+}
