@@ -355,6 +355,99 @@ def ad_box(ids, name, config, points):
     ])
 
 
+# --- the guided tutorial ------------------------------------------------------------------------
+
+GAME_MAIN, GUIDE = 2, 5
+FEATURE_SHOP_REFRESH, FEATURE_SALE_OFFICE, FEATURE_TASK, FEATURE_ACHIEVEMENT = 1002, 3000, 5000, 8000
+FIRST_EGG = 2  # Wimblewomp, the egg the first refresh offers
+FIRST_GUIDE_ID = "guide_first_loop"
+ACHIEVEMENT_GUIDE_ID = "guide_achievement"
+
+
+def task(type_name, fields=None, children=None, name=None):
+    t = {"type": type_name}
+    if name:
+        t["name"] = name
+    if fields:
+        t["fields"] = fields
+    if children is not None:
+        t["children"] = children
+    return t
+
+
+def line_to(oid):
+    return task("ShowOrHideGuideLine", {"target": ref(oid), "isShow": True})
+
+
+def id_of(ids, o, path=()):
+    """The id of an object (or of the child at `path` below it), given one when it has none."""
+    for name in path:
+        o = next(c for c in o.get("children", []) if c["name"] == name)
+    if "id" not in o:
+        o["id"] = ids.new()
+    return o["id"]
+
+
+def once(guide_id, steps):
+    """Runs the steps unless the guide is finished; the last step marks it finished."""
+    return task("Selector", children=[
+        task("IsGuideFinished", {"guideId": guide_id}),
+        task("Sequence", children=steps + [task("SetGuideState", {"guideId": guide_id, "isFinished": True})]),
+    ])
+
+
+def first_guide_tree(targets):
+    """The first loop: egg shop, buy, bench, incubate, collect, sell; then the task strip opens.
+
+    The task strip only starts after it, so the guide opens what the loop needs itself: the shop's
+    refresh with a fixed first egg, and the sale office once a box is in hand."""
+    steps = [
+        task("UnlockFeature", {"feature": FEATURE_SHOP_REFRESH}),
+        task("ChangeRefreshEggResult", {"result": FIRST_EGG}),
+        line_to(targets["shop"]),
+        task("WaitPlayerBuyEgg"),
+        line_to(targets["bench"]),
+        task("WaitEggPutToWorkbench"),
+        task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": "lstButton", "isShowMask": True}),
+        task("WaitEggIncubate"),
+        task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+        line_to(targets["collector"]),
+        task("WaitPlayerCollectEggBox"),
+        task("UnlockFeature", {"feature": FEATURE_SALE_OFFICE}),
+        line_to(targets["office"]),
+        task("WaitPlayerSellEggBox"),
+        task("ShowOrHideGuideLine", {"isShow": False}),
+        task("UnlockFeature", {"feature": FEATURE_TASK}),
+    ]
+    return {"root": once(FIRST_GUIDE_ID, steps)}
+
+
+def achievement_guide_tree():
+    """Points at the achievement button once achievements open, for a few seconds."""
+    steps = [
+        task("WaitFeatureUnlock", {"feature": FEATURE_ACHIEVEMENT}),
+        task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": "btnAchievement", "isShowMask": True}),
+        task("Wait", {"waitTime": 4.0}),
+        task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+    ]
+    return {"root": once(ACHIEVEMENT_GUIDE_ID, steps)}
+
+
+def guide_tree_component(tree):
+    return comp("BehaviorTree", {"startWhenEnabled": False, "tree": tree})
+
+
+def guide(targets):
+    """The guide's objects; `targets` are the ids of the places the first guide points at."""
+    return obj("GuideController", [comp("GuideController", {"guideSwitch": True}),
+                                   guide_tree_component(first_guide_tree(targets))], [
+        obj("GuideLine", [comp("LineRenderer"), comp("GuideLine", {"_lineRollingSpeed": 1.0, "_lineYOffset": 0.2})]),
+        obj("SubGuide", children=[
+            obj("GuideAchievement", [guide_tree_component(achievement_guide_tree())]),
+        ]),
+    ])
+
+
 def game_scene(lines):
     ids = Ids()
     p, rig = player(ids)
@@ -380,6 +473,16 @@ def game_scene(lines):
             "vehicleId": "BalanceCar", "vehicleLeftTime": 300.0}), [[-12, 0, -2], [26, 0, 2]]),
     ]
     objects.append(homeland(ids))
+    # The guide's targets are named by id: some are hidden until their feature opens.
+    first_line = min(r["id"] for r in lines)
+    line_obj = next(o for o in objects if o["name"] == f"ProductionLine_{first_line}")
+    targets = {
+        "shop": id_of(ids, next(o for o in objects if o["name"] == "EggShop")),
+        "office": id_of(ids, next(o for o in objects if o["name"] == "EggSaleOffice")),
+        "bench": id_of(ids, line_obj, ["Workbench_0"]),
+        "collector": id_of(ids, line_obj, [f"EggCollector_{first_line}"]),
+    }
+    objects.append(guide(targets))
     return {"objects": objects}
 
 

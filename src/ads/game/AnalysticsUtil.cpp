@@ -151,6 +151,11 @@ void AnalysticsUtil::EggHatch(const std::string& skrondle_type, int trait_type, 
     SendEventWithLocalParams("egg_hatch");
 }
 
+void AnalysticsUtil::GuideEvent(bool is_start, const std::string& guide_id) {
+    _dictParams = {{"guide_state", is_start ? 0 : 1}, {"guide_id", guide_id}, {"heart_time", HeartTime()}};
+    SendEventWithLocalParams("guide_event");
+}
+
 void AnalysticsUtil::WorkbenchUnlock(int workbench_id) {
     _dictParams = {{"workbench_id", workbench_id}, {"heart_time", HeartTime()}};
     SendEventWithLocalParams("workbench_unlock");
@@ -206,11 +211,6 @@ void AnalysticsUtil::EggRefresh(const std::string& skrondle_type, int trait_type
 void AnalysticsUtil::LuckLevelUp(int luck_level) {
     _dictParams = {{"luck_level", luck_level}, {"heart_time", HeartTime()}};
     SendEventWithLocalParams("luck_level_up");
-}
-
-void AnalysticsUtil::GuideEvent(bool is_start, const std::string& guide_id) {
-    _dictParams = {{"guide_state", is_start ? 0 : 1}, {"guide_id", guide_id}, {"heart_time", HeartTime()}};
-    SendEventWithLocalParams("guide_event");
 }
 
 void AnalysticsUtil::PickMoneyBox(int money_multiplier, const std::string& money_count) {

@@ -170,6 +170,7 @@ template <class T> struct FieldCodec<BT::SharedVariable<T>> {
     }
 };
 
-#define BT_REGISTER_SHARED_VARIABLE(Alias)                                                      \
+#define BT_REGISTER_SHARED_VARIABLE_AS(Alias, Name)                                             \
     [[maybe_unused]] static const bool HATCH_DETAIL_CAT(bt_variable_registration_, __COUNTER__) = \
-        ::BT::VariableKinds::Register<Alias::ValueType>(#Alias)
+        ::BT::VariableKinds::Register<Alias::ValueType>(Name)
+#define BT_REGISTER_SHARED_VARIABLE(Alias) BT_REGISTER_SHARED_VARIABLE_AS(Alias, #Alias)

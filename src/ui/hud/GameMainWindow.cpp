@@ -12,6 +12,7 @@
 #include "platform/lang/Log.h"
 #include "tasks/AchievementManager.h"
 #include "tasks/DailyTaskManager.h"
+#include "ui/framework/GuideableFrame.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/BagComponent.h"
 #include "ui/hud/FarmProgressComponent.h"
@@ -27,10 +28,6 @@ using GameLogic::FeatureEnum;
 using GameLogic::FeatureManager;
 using GameLogic::MoneyManager;
 namespace GameMsg = GameLogic;
-
-bool IsBlank(const std::string& path) {
-    return std::all_of(path.begin(), path.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 void SetShown(UIKit::GObject* object, bool shown) {
     if (object == nullptr) return;
@@ -344,33 +341,16 @@ void GameMainWindow::PlayDiamondEffect(const Vector2& startPos) {
 
 // ---- the tutorial's view of the HUD
 
-UIKit::GObject* GameMainWindow::GetUIObject(const std::string& path) const {
-    if (_uiPanel == nullptr) return nullptr;
-    if (IsBlank(path)) return _uiPanel;
-    return _uiPanel->GetChildByPath(path);
-}
-
 void GameMainWindow::ShowUIObject(const std::string& path) {
-    UIKit::GObject* object = _uiPanel != nullptr ? _uiPanel->GetChildByPath(path) : nullptr;
-    if (object == nullptr) {
-        Debug::LogError("GameMainWindow: component not found: " + path);
-        return;
-    }
-    std::vector<UIKit::GObject*> chain;
-    for (UIKit::GObject* o = object; o != nullptr && o != _uiPanel; o = o->parent()) chain.push_back(o);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->visible = true;
+    GuideableFrame::Show(_uiPanel, path, true, "GameMainWindow");
 }
-
-void GameMainWindow::HideUIObject(const std::string& path) {
-    if (UIKit::GObject* object = _uiPanel != nullptr ? _uiPanel->GetChildByPath(path) : nullptr) object->visible = false;
+void GameMainWindow::HideUIObject(const std::string& path) { GuideableFrame::Hide(_uiPanel, path, true); }
+UIKit::GObject* GameMainWindow::GetUIObject(const std::string& path) {
+    return GuideableFrame::Find(_uiPanel, path, true);
 }
-
-Vector2 GameMainWindow::GetUIObjectPosition(const std::string& path) const {
-    const UIKit::GObject* object = GetUIObject(path);
-    return object != nullptr ? object->LocalToRoot(Vector2(0.f)) : Vector2(0.f);
+Vector2 GameMainWindow::GetUIObjectPosition(const std::string& path) {
+    return GuideableFrame::Position(_uiPanel, path, true);
 }
-
-Vector2 GameMainWindow::GetUIObjectSize(const std::string& path) const {
-    const UIKit::GObject* object = GetUIObject(path);
-    return object != nullptr ? object->size() : Vector2(0.f);
+Vector2 GameMainWindow::GetUIObjectSize(const std::string& path) {
+    return GuideableFrame::Size(_uiPanel, path, true);
 }

@@ -8,6 +8,7 @@
 #include "platform/lang/Delegate.h"
 #include "platform/tween/Tween.h"
 #include "ui/bindings/GameBinder.h"
+#include "tutorial/IGuideableWindow.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 #include "ui/hud/InsertAdGiftTurntableComponent.h"
 #include "ui/hud/InsertAdProgressComponent.h"
@@ -22,7 +23,7 @@
 class BagComponent;
 class UpgradeSpawnerPanelComponent;
 
-class GameMainWindow : public OcclusionFullWinExtend {
+class GameMainWindow : public OcclusionFullWinExtend, public IGuideableWindow {
 public:
     // The HUD while it is open, else none; callers skip their HUD calls while it is none.
     static inline GameMainWindow* inst = nullptr;
@@ -105,12 +106,13 @@ public:
     // A tap on an action button (nothing while it is hidden).
     void ClickButton(int index) const;
 
-    // The tutorial reaches parts of the HUD by dotted child paths from the content.
-    void ShowUIObject(const std::string& path);
-    void HideUIObject(const std::string& path);
-    UIKit::GObject* GetUIObject(const std::string& path) const;
-    Vector2 GetUIObjectPosition(const std::string& path) const;
-    Vector2 GetUIObjectSize(const std::string& path) const;
+    // For the guide: parts of the HUD by dotted child paths from the content; an empty path names
+    // the whole frame.
+    void ShowUIObject(const std::string& path) override;
+    void HideUIObject(const std::string& path) override;
+    UIKit::GObject* GetUIObject(const std::string& path) override;
+    Vector2 GetUIObjectPosition(const std::string& path) override;
+    Vector2 GetUIObjectSize(const std::string& path) override;
 
     // The interstitial countdown (seconds) and the gift lottery.
     void ShowInsertAdProgress(float delay);

@@ -104,7 +104,7 @@ void TipWindow::Cancel() {
     HideWithTransition();
 }
 
-UIKit::GObject* TipWindow::GetUIObject(const std::string& path) const {
+UIKit::GObject* TipWindow::GetUIObject(const std::string& path) {
     return _uiPanel != nullptr ? _uiPanel->GetChildByPath(path) : nullptr;
 }
 
@@ -124,12 +124,12 @@ void TipWindow::HideUIObject(const std::string& path) {
     if (UIKit::GObject* target = GetUIObject(path)) target->visible = false;
 }
 
-Vector2 TipWindow::GetUIObjectPosition(const std::string& path) const {
+Vector2 TipWindow::GetUIObjectPosition(const std::string& path) {
     const UIKit::GObject* target = GetUIObject(path);
     return target != nullptr ? target->LocalToRoot(Vector2(0.f)) : Vector2(0.f);
 }
 
-Vector2 TipWindow::GetUIObjectSize(const std::string& path) const {
+Vector2 TipWindow::GetUIObjectSize(const std::string& path) {
     const UIKit::GObject* target = GetUIObject(path);
     return target != nullptr ? target->size() : Vector2(0.f);
 }

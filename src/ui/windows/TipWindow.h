@@ -5,6 +5,7 @@
 #include "platform/lang/BigInteger.h"
 #include "platform/lang/Delegate.h"
 #include "platform/ui/Events.h"
+#include "tutorial/IGuideableWindow.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace UI::Game {
 class UITipFrame;
 }
 
-class TipWindow : public OcclusionFullWinExtend {
+class TipWindow : public OcclusionFullWinExtend, public IGuideableWindow {
 public:
     // The window while it is initialised, else none.
     static inline TipWindow* inst = nullptr;
@@ -31,11 +32,11 @@ public:
     void Cancel();
 
     // The tutorial's view of the window: objects by a dotted path inside the content.
-    void ShowUIObject(const std::string& path);
-    void HideUIObject(const std::string& path);
-    UIKit::GObject* GetUIObject(const std::string& path) const;
-    Vector2 GetUIObjectPosition(const std::string& path) const;
-    Vector2 GetUIObjectSize(const std::string& path) const;
+    void ShowUIObject(const std::string& path) override;
+    void HideUIObject(const std::string& path) override;
+    UIKit::GObject* GetUIObject(const std::string& path) override;
+    Vector2 GetUIObjectPosition(const std::string& path) override;
+    Vector2 GetUIObjectSize(const std::string& path) override;
 
     const std::string& tipText() const { return _tip; }
     const std::string& iconUrl() const { return _iconUrl; }

@@ -1,0 +1,145 @@
+// A new game led by the first guide: the line points at each place in turn, the mask at the HUD's
+// buttons while the egg incubates, each step ends when the scripted player does it, and the last
+// one opens the task strip. A restart in the same folder does not show the finished guide again.
+#include "BootFixture.h"
+#include "ScriptedPlayer.h"
+
+#include "core/startup/GameProcedure.h"
+#include "economy/features/FeatureManager.h"
+#include "economy/piles/MoneyMatrix.h"
+#include "economy/player/Player.h"
+#include "economy/productionline/BoxGroup.h"
+#include "economy/productionline/EggCollector.h"
+#include "economy/productionline/EggSaleOffice.h"
+#include "economy/productionline/ProductionLine.h"
+#include "economy/productionline/Workbench.h"
+#include "economy/shop/EggShop.h"
+#include "platform/engine/LineRenderer.h"
+#include "platform/lang/DateTime.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/GuideLine.h"
+#include "tutorial/GuideManager.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/windows/GuideWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+
+namespace boottest {
+namespace {
+
+using namespace GameLogic;
+using GameLogic::ProductionLine::EggSaleOffice;
+using GameLogic::ProductionLine::ProductionLineManager;
+using GameLogic::ProductionLine::Workbench;
+using scripted::ScriptedPlayer;
+
+const DateTime kDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
+
+Vector3 At(const Component* c) { return c->transform()->position(); }
+
+Tutorial::GuideLine* Line() {
+    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
+    return controller != nullptr ? controller->guideLine() : nullptr;
+}
+// The line is shown and its far end sits over the object.
+bool LinePointsAt(const Component* c) {
+    Tutorial::GuideLine* line = Line();
+    if (line == nullptr || !line->gameObject()->activeSelf() || !line->isFollowing()) return false;
+    const Vector3 end = line->lineRenderer()->GetPosition(1);
+    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
+}
+
+class GuidedLoopTest : public BootTest {
+public:
+    bool Boot(const DateTime& utcStart) {
+        const double bootTime = Time::timeAsDouble();
+        DateTime::SetUtcNowProvider([utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
+        auto rng = std::make_shared<std::mt19937>(20260301u);
+        EggShop::SetRandomSource(
+            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
+            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
+        LoadFirstScene();
+        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
+            return false;
+        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
+        return true;
+    }
+};
+
+// The guided first loop; 0 when every step went as the guide says (it runs in a child).
+int PlayGuidedLoop() {
+    ScriptedPlayer p;
+    EggShop* shop = EggShop::inst();
+    auto* line = ProductionLineManager::inst().GetLine(1);
+    if (shop == nullptr || line == nullptr) return 10;
+    Workbench* bench = line->Workbenches()[0].get();
+    EggCollector* collector = line->GetComponentInChildren<EggCollector>(true);
+    EggSaleOffice* office = Object::FindObjectOfType<EggSaleOffice>(true);
+    if (Tutorial::GuideManager::inst().IsGuideFinished("guide_first_loop")) return 11;
+    if (FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task)) return 12;
+
+    if (!LinePointsAt(shop)) return 13;
+    if (!p.WalkTo(At(shop->_optionTrigger.get()))) return 14;
+    if (!p.Press(scripted::Refresh) || !p.Press(scripted::Buy)) return 15;
+    p.Stand(0.2f);
+    if (!LinePointsAt(bench)) return 16;
+
+    if (!p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put)) return 17;
+    p.Stand(0.2f);
+    auto* guide = WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
+    if (guide == nullptr || guide->target() == nullptr || guide->target()->name != "lstButton") return 18;
+
+    if (!p.Press(scripted::Incubate, 120.f)) return 19;
+    p.Stand(0.5f);
+    if (WindowManager::GetWindow(WindowId::GUIDE) != nullptr) return 20;
+    if (!LinePointsAt(collector)) return 21;
+
+    if (!p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f)) return 22;
+    if (!p.WalkTo(At(collector))) return 23;
+    if (!p.Until([] { return Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f)) return 24;
+    p.Stand(0.2f);
+    if (!LinePointsAt(office)) return 25;
+    if (!p.WalkTo(At(office->_sellEggTrigger.get()))) return 26;
+    if (!p.Until([] { return FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task); }, 10.f)) return 27;
+    p.Stand(0.2f);
+    if (!Tutorial::GuideManager::inst().IsGuideFinished("guide_first_loop")) return 28;
+    if (Line()->gameObject()->activeSelf()) return 29;
+    if (Time::timeScale() != 1.f) return 30;
+    p.Stand(2.f); // the save pass after the finish
+    return 0;
+}
+
+TEST_F(GuidedLoopTest, TheFirstGuideLeadsANewPlayerThroughTheLoopAndNeverShowsAgain) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int result = Boot(kDay) ? PlayGuidedLoop() : 2;
+        SaveManager::Save();
+        SaveManager::WaitForSave();
+        if (result != 0) std::fprintf(stderr, "the guided session stopped at step %d\n", result);
+        std::fflush(nullptr);
+        _exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the guided session did not go as the guide says";
+
+    // The restart: the guide is finished, so its tree ends at once and no line shows.
+    ASSERT_TRUE(Boot(kDay.AddSeconds(3600)));
+    EXPECT_TRUE(Tutorial::GuideManager::inst().IsGuideFinished("guide_first_loop"));
+    EXPECT_TRUE(FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task));
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_FALSE(Line()->gameObject()->activeSelf());
+    EXPECT_EQ(WindowManager::GetWindow(WindowId::GUIDE), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+} // namespace
+} // namespace boottest
