@@ -303,7 +303,7 @@ def task_rows():
               [unlock("Ad_MoneyBox"), unlock("Ad_RemoveIncubateTime"), unlock("Ad_Insert"), unlock("Ad_Banner")])),
         (task(0, "Swap a spawner on a workbench", count_cond("SwapSpawnerOnWorkbench", 1), money(1000))),
         (task(0, "Reach an income of {Count} per second", big_cond("PlayerGetMoneyPerSecond", 200), diamonds(10),
-              [unlock("Achievement")])),
+              [unlock("Achievement"), cmd("GuideManager.StartGuide", "GuideAchievement")])),
         (task(0, "Sell a spawner of level {TargetLevel} or more", egg_cond("SellEggSpawner", 1, target=5),
               diamonds(5))),
         (task(0, bench_text(3), bench_cond(3), diamonds(10))),
