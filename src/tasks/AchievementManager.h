@@ -12,8 +12,6 @@ public:
     void Init() override;
     // How many times start-up has called it.
     int initCount() const { return _initCount; }
-    // Whether a completed task waits for its reward to be claimed (the HUD's red dot).
-    bool HasWaitingGetRewardTask() const { return false; }
 
 protected:
     const std::vector<cfg::TaskData>* GetGroupTasks(const cfg::AchievementGroupData* group) const override;

@@ -36,8 +36,6 @@ public:
     void Init() override;
     // How many times start-up has called it.
     int initCount() const { return _initCount; }
-    // Whether a completed task waits for its reward to be claimed (the HUD's red dot).
-    bool HasWaitingGetRewardTask() const { return false; }
 
     // For every finished one-time group, a task of its last row (shown as cleared).
     const std::vector<TaskPtr>& LstCompletedGroupLastTasks() const { return _lstCompletedGroupLastTasks; }

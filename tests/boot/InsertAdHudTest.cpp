@@ -3,6 +3,7 @@
 #include "BootFixture.h"
 
 #include "core/startup/GameProcedure.h"
+#include "economy/events/MsgType.h"
 #include "economy/wallet/MoneyManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -12,6 +13,13 @@
 
 namespace boottest {
 namespace {
+
+// Lines that earn a fixed income, standing in for benches with spawners.
+class EarningLines final : public GameLogic::IProductionLineTotals {
+public:
+    double GetTotalEarnMoneyPerSecond() const override { return 7.0; }
+    int GetTotalUnlockedWorkbenchCount() const override { return 1; }
+};
 
 class InsertAdHudTest : public BootTest {
 protected:
@@ -52,6 +60,10 @@ TEST_F(InsertAdHudTest, TheLotteryScrollsPaysTheDrawnGiftAndHidesTheStrip) {
     ASSERT_FALSE(hud->insertAdGiftTurntable()->gifts().empty());
     ASSERT_FALSE(strip->visible);
     GameLogic::MoneyManager& money = GameLogic::MoneyManager::inst();
+    // A new game has no spawner yet: the lines earn a known income instead, so the gift pays something.
+    static const EarningLines earning;
+    GameLogic::MoneyManager::SetProductionLineTotals(&earning);
+    GameLogic::MsgType::ON_EGG_SPAWNER_PROPERTY_CHANGED.SafeInvoke();
     const BigInteger before = money.Money();
     // A seed whose first draw is a money gift, so the payout is seen.
     InsertAdGiftTurntableComponent* component = hud->insertAdGiftTurntable();
@@ -76,7 +88,7 @@ TEST_F(InsertAdHudTest, TheLotteryScrollsPaysTheDrawnGiftAndHidesTheStrip) {
     const auto& gift = hud->insertAdGiftTurntable()->gifts().at(static_cast<std::size_t>(index));
     EXPECT_EQ(std::stoi(m[3]), gift.Count);
     const BigInteger rate = money.PlayerGetMoneyPerSecond();
-    ASSERT_GT(rate, BigInteger(0)) << "the first bench earns from the start";
+    ASSERT_EQ(rate, BigInteger(7));
     ASSERT_TRUE(RunUntil([&] { return !hud->insertAdGiftTurntable()->isScrolling(); }, 400));
     ASSERT_EQ(m[2], "Money");
     const BigInteger expected = before + BigInteger(gift.Count) * rate;

@@ -202,7 +202,7 @@ TEST_F(VideoTest, PlayingTwiceKeepsThePlayerAndTexturesAndOnlyRestartsWithTheNew
     EXPECT_EQ(rt->height(), 180);
     EXPECT_EQ(rt->depth(), 0);
     EXPECT_EQ(player->targetTexture, rt);
-    EXPECT_EQ(video->imgVideo->texture, w->texture());
+    EXPECT_EQ(video->imgVideo->texture.get(), w->texture());
     EXPECT_EQ(w->texture()->nativeTexture(), rt);
 
     video->PlayVideo("Videos/loop.mp4");
@@ -227,7 +227,7 @@ TEST_F(VideoTest, WhileFollowingASizeChangeMakesNewTexturesAndTheVideoPlaysOn) {
     EXPECT_EQ(w.renderTexture()->width(), 640);
     EXPECT_EQ(w.renderTexture()->height(), 360);
     EXPECT_EQ(w.player()->targetTexture, w.renderTexture());
-    EXPECT_EQ(loader.texture, w.texture());
+    EXPECT_EQ(loader.texture.get(), w.texture());
     EXPECT_TRUE(w.player()->isPlaying());
     w.releaseControl();
     holder.SetSize(50.f, 50.f);

@@ -74,11 +74,14 @@ TEST_F(TaskUi, TheTipShowsTheFirstTaskThenTheNextAlsoWhenTheHudWasHiddenMeanwhil
     ASSERT_EQ(Sent("game_start").size(), 1u);
 
     const BigInteger money = MoneyManager::inst().Money();
+    int moneyEffects = 0;
+    GameMainWindow::playMoneyEffect = [&moneyEffects](const Vector2&, UIKit::GObject*) { ++moneyEffects; };
     BuyAnEgg();
     Frame();
     EXPECT_EQ(MoneyManager::inst().Money(), money + 40);
     EXPECT_EQ(tip->isComplete->selectedIndex(), 1);
-    EXPECT_EQ(hud->moneyEffects(), 1);
+    EXPECT_EQ(moneyEffects, 1) << "the reward's coins fly to the counter";
+    GameMainWindow::playMoneyEffect = {};
     EXPECT_EQ(Sent("game_end").size(), 1u);
     Settle();
     ASSERT_NE(tm.GetCurrentTask(), nullptr);
