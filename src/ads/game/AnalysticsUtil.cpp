@@ -218,11 +218,6 @@ void AnalysticsUtil::GuideEvent(bool is_start, const std::string& guide_id) {
     SendEventWithLocalParams("guide_event");
 }
 
-void AnalysticsUtil::PickMoneyBox(int money_multiplier, const std::string& money_count) {
-    _dictParams = {{"money_multiplier", money_multiplier}, {"money_count", money_count}, {"heart_time", HeartTime()}};
-    SendEventWithLocalParams("pick_money_box");
-}
-
 void AnalysticsUtil::BuildUnlock(int build_id) {
     _dictParams = {{"build_id", build_id}, {"heart_time", HeartTime()}};
     SendEventWithLocalParams("build_unlock");
