@@ -40,9 +40,12 @@ inline const std::string kInsertId = "ca-app-pub-3940256099942544/1033173712";
 inline const std::string kVideoId = "ca-app-pub-3940256099942544/5224354917";
 inline const std::string kBannerId = "ca-app-pub-3940256099942544/6300978111";
 
-class AdRoad : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The ad layer's run on its own, for fixtures of any kind.
+class AdLayer {
+public:
+    // A fresh engine, network and main-thread pipeline, the saves in a directory of this run's own.
+    // First thing in SetUp.
+    void BeginAdLayer() {
         dir = std::filesystem::temp_directory_path() / ("hatch_adroad_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         Application::SetPersistentDataPath(dir.string());
@@ -52,9 +55,9 @@ protected:
         ConsentService::SetDelivery(ConsentService::Delivery::EngineClock);
         FirebaseService::SetDelivery(FirebaseService::Delivery::EngineClock);
         AnalyticsSink::Clear();
-        VorLabs::MsgType::SHOW_INSERT_AD += Action<>([this] { insertShows.push_back(Now()); });
     }
-    void TearDown() override {
+    // Last thing in TearDown.
+    void EndAdLayer() {
         AdLabor::ResetForTests();
         adsim::AdNetwork::ResetForTests();
         Engine::Reset();
@@ -76,11 +79,11 @@ protected:
     static void RunTo(float t) {
         while (Now() < t - 1e-3f) Frame(0.1f);
     }
-    static bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    static bool RunUntil(const std::function<bool()>& done, float maxSeconds, float dt = 0.1f) {
         const float end = Now() + maxSeconds;
         while (!done()) {
             if (Now() > end) return false;
-            Frame(0.1f);
+            Frame(dt);
         }
         return true;
     }
@@ -94,6 +97,19 @@ protected:
         startCheck = AdLabor::lastVideoClose();
     }
 
+    std::filesystem::path dir;
+    float startCheck = 0.f;
+};
+
+class AdRoad : public ::testing::Test, protected AdLayer {
+protected:
+    using AdLayer::Run; // not the test's own
+    void SetUp() override {
+        BeginAdLayer();
+        VorLabs::MsgType::SHOW_INSERT_AD += Action<>([this] { insertShows.push_back(Now()); });
+    }
+    void TearDown() override { EndAdLayer(); }
+
     static std::vector<AnalyticsEvent> Sent(const std::string& name) {
         std::vector<AnalyticsEvent> out;
         for (auto& e : AnalyticsSink::Events())
@@ -101,9 +117,41 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir;
     std::vector<float> insertShows;
-    float startCheck = 0.f;
+};
+
+// A fixture of another kind (the window tests) with the ad layer started under it: the game's
+// services start after the fixture's own set-up, and every step of the test is a whole frame, so
+// the network's answers and the main-thread pipeline run as they do in the game.
+template <class Base> class WithAdLayer : public Base, protected AdLayer {
+protected:
+    using AdLayer::Run; // not the test's own
+    void SetUp() override {
+        BeginAdLayer();
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
+        VorLabs::MsgType::SHOW_VIDEO_AD += _countShow;
+        StartGame();
+    }
+    void TearDown() override {
+        VorLabs::MsgType::SHOW_VIDEO_AD -= _countShow;
+        Base::TearDown();
+        EndAdLayer();
+    }
+    static void Step(float seconds, float dt = 0.02f) { Run(seconds, dt); }
+    // Until the scene has a video to show (the network filled it).
+    static bool RunUntilVideo(const std::string& scene, float maxSeconds = 10.f) {
+        return RunUntil([&] { return ADTrader::inst().IsAvaiable(scene); }, maxSeconds, 0.02f);
+    }
+    // Until no video is showing any more (the network closed it or it broke off).
+    static bool RunUntilVideoEnds(float maxSeconds = 10.f) {
+        return RunUntil([] { return AdLabor::adState() != AdLabor::EnumAdState::ShowingVideoAd; }, maxSeconds, 0.02f);
+    }
+
+    int videoShows = 0;
+
+private:
+    Action<> _countShow = Action<>([this] { ++videoShows; });
 };
 
 } // namespace adroad

@@ -2,6 +2,7 @@
 // pays the box's money times the turntable's factor through the reward window, watch-again pays a
 // second copy, and an offer keeps its reward after its window has gone.
 #include "ui/GameWindowsTestSupport.h"
+#include "AdRoadKit.h"
 
 #include "ads/game/AcceptAdButton.h"
 #include "ads/game/AdLabor.h"
@@ -18,10 +19,22 @@ namespace uitest {
 namespace {
 
 using GameLogic::MoneyManager;
+using adroad::kVideoId;
+using Script = adsim::UnitScript;
 
-class WatchAdButton : public GameWindows {
+const std::string kMoneyBox = AdSceneName::SCN_VIDEO_MONEY_BOX;
+
+Script NoFill() { Script s; s.noFill = true; return s; }
+Script SlowFill(float seconds) { Script s; s.loadDelay = seconds; return s; }
+Script Skipped() { Script s; s.reward = Script::Reward::Never; return s; }
+Script FailsMidShow() { Script s; s.failMidShow = true; return s; }
+
+// The button over the shipped package, on the running ad layer; the network's script for the
+// rewarded unit is set before the game starts.
+class WatchAdButtonBase : public GameWindows {
 protected:
     void SetUp() override {
+        adsim::AdNetwork::Script(kVideoId, script);
         GameWindows::SetUp();
         ui = UI::Game::UIbtnAcceptAd::CreateInstance();
         ASSERT_NE(ui, nullptr);
@@ -34,73 +47,133 @@ protected:
         GameWindows::TearDown();
     }
     std::string Page() const { return ui->State->selectedPage(); }
+    Script script;
     std::unique_ptr<UI::Game::UIbtnAcceptAd> ui;
     std::unique_ptr<AcceptAdButton> button;
 };
 
-TEST_F(WatchAdButton, PagesFollowTicketsAndTheVideoWithoutTheOwner) {
+class WatchAdButton : public adroad::WithAdLayer<WatchAdButtonBase> {};
+
+// The first video comes 10 s after the start, so the button is seen both before and after it.
+class SlowFirstVideo : public adroad::WithAdLayer<WatchAdButtonBase> {
+protected:
+    void SetUp() override {
+        script = SlowFill(10.f);
+        WithAdLayer::SetUp();
+    }
+};
+
+TEST_F(SlowFirstVideo, PagesFollowTicketsAndTheVideoWithoutTheOwner) {
     EXPECT_EQ(Page(), "Unload");
-    button->SetAd("scn_video_money_box", Action<>(), Action<bool>([](bool) {}));
+    button->SetAd(kMoneyBox, Action<>(), Action<bool>([](bool) {}));
+    ASSERT_FALSE(ADTrader::inst().IsAvaiable(kMoneyBox));
     EXPECT_EQ(Page(), "Unload");
     EXPECT_FALSE(ui->touchable);
-    AdLabor::SetVideoAvaiable(true);
+    ASSERT_TRUE(RunUntilVideo(kMoneyBox, 15.f)) << "the network fills the video";
     EXPECT_EQ(Page(), "Loaded");
     EXPECT_TRUE(ui->touchable);
     MoneyManager::inst().SetAdTicketCount(2);
     EXPECT_EQ(Page(), "Ticket");
     MoneyManager::inst().SetAdTicketCount(0);
     EXPECT_EQ(Page(), "Loaded");
-    // Shown again without a scene, it no longer follows the video.
+    // Shown again without a scene, it no longer follows the video; a button that keeps its scene does.
+    auto otherUi = UI::Game::UIbtnAcceptAd::CreateInstance();
+    ASSERT_NE(otherUi, nullptr);
+    auto other = std::make_unique<AcceptAdButton>(otherUi.get());
+    other->SetAd(kMoneyBox, Action<>(), Action<bool>([](bool) {}));
+    EXPECT_EQ(otherUi->State->selectedPage(), "Loaded");
     button->SetActive(false);
     button->SetActive(true);
-    AdLabor::SetVideoAvaiable(false);
+    // Another offer watches the one video there is.
+    AdLabor::ShowVideo(kMoneyBox, Action<bool>([](bool) {}));
+    ASSERT_FALSE(ADTrader::inst().IsAvaiable(kMoneyBox));
+    EXPECT_EQ(otherUi->State->selectedPage(), "Unload");
     EXPECT_EQ(Page(), "Loaded");
     EXPECT_EQ(button->adId(), "");
+    other->Dispose();
+    other.reset();
+    otherUi->Dispose();
 }
 
-TEST_F(WatchAdButton, ATicketIsAFinishedVideoAndAVideoPaysWhenItCloses) {
-    struct Case {
-        const char* name;
-        int tickets;
-        bool videoReady;
-        std::vector<std::string> beforeClose;
-        std::vector<std::string> afterClose;
-        int ticketsLeft;
-    } cases[] = {
-        {"a ticket", 1, false, {"tap", "reward 1"}, {"tap", "reward 1"}, 0},
-        {"a video", 0, true, {"tap"}, {"tap", "reward 1"}, 0},
-        {"nothing to show", 0, false, {"tap"}, {"tap"}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> ran;
-        MoneyManager::inst().SetAdTicketCount(c.tickets);
-        AdLabor::SetVideoAvaiable(c.videoReady);
-        button->SetAd("scn_video_money_box", Action<>([&] { ran.push_back("tap"); }),
-                      Action<bool>([&](bool r) { ran.push_back(std::string("reward ") + (r ? "1" : "0")); }));
-        button->OnClick();
-        Engine::Step(0.02f);
-        EXPECT_EQ(ran, c.beforeClose);
-        AdLabor::OnVideoClosed(true);
-        EXPECT_EQ(ran, c.afterClose);
-        EXPECT_EQ(MoneyManager::inst().AdTicketCount(), c.ticketsLeft);
+// A ticket pays at once and is spent; a video pays when the network closes it; with neither the
+// owner hears "no reward" at once. Each is paid once, however long the network then runs.
+struct TapCase {
+    const char* name;
+    int tickets;
+    Script script;
+    std::vector<std::string> atTap;
+    std::vector<std::string> afterTheNetwork;
+    int videoShows;
+};
+
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class WatchAdTap : public adroad::WithAdLayer<WatchAdButtonBase>, public ::testing::WithParamInterface<TapCase> {
+protected:
+    void SetUp() override {
+        script = GetParam().script;
+        WithAdLayer::SetUp();
     }
+};
+
+TEST_P(WatchAdTap, ATicketIsAFinishedVideoAndAVideoPaysWhenItCloses) {
+    const TapCase& c = GetParam();
+    if (c.script.noFill) {
+        ASSERT_FALSE(ADTrader::inst().IsAvaiable(kMoneyBox));
+    } else {
+        ASSERT_TRUE(RunUntilVideo(kMoneyBox));
+    }
+    std::vector<std::string> ran;
+    MoneyManager::inst().SetAdTicketCount(c.tickets);
+    button->SetAd(kMoneyBox, Action<>([&] { ran.push_back("tap"); }),
+                  Action<bool>([&](bool r) { ran.push_back(std::string("reward ") + (r ? "1" : "0")); }));
+    button->OnClick();
+    Step(0.02f);
+    EXPECT_EQ(ran, c.atTap);
+    EXPECT_TRUE(RunUntilVideoEnds());
+    Step(2.f);
+    EXPECT_EQ(ran, c.afterTheNetwork);
+    EXPECT_EQ(MoneyManager::inst().AdTicketCount(), 0);
+    EXPECT_EQ(videoShows, c.videoShows);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, WatchAdTap,
+    ::testing::Values(TapCase{"ATicket", 1, NoFill(), {"tap", "reward 1"}, {"tap", "reward 1"}, 0},
+                      TapCase{"ATicketBeforeAReadyVideo", 1, Script{}, {"tap", "reward 1"}, {"tap", "reward 1"}, 0},
+                      TapCase{"AVideo", 0, Script{}, {"tap"}, {"tap", "reward 1"}, 1},
+                      TapCase{"NothingToShow", 0, NoFill(), {"tap", "reward 0"}, {"tap", "reward 0"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WatchAdButton, AnOwnerWithNoRewardToGiveCostsNoTicketAndNoVideo) {
     // The egg shop's gold egg with a full bag: the tap only says the bag is full.
-    MoneyManager::inst().SetAdTicketCount(1);
-    AdLabor::SetVideoAvaiable(true);
-    int taps = 0;
-    button->SetAd("scn_video_gold_egg", Action<>([&] { ++taps; }), Action<bool>());
-    button->OnClick();
-    EXPECT_EQ(taps, 1);
-    EXPECT_EQ(MoneyManager::inst().AdTicketCount(), 1);
-    EXPECT_EQ(AdLabor::videoRequests(), std::vector<std::string>{});
+    const std::string scene = AdSceneName::SCN_VIDEO_GOLD_EGG;
+    ASSERT_TRUE(RunUntilVideo(scene));
+    struct Case {
+        const char* name;
+        int tickets;
+    } cases[] = {{"with a ticket", 1}, {"without one", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoneyManager::inst().SetAdTicketCount(c.tickets);
+        int taps = 0;
+        button->SetAd(scene, Action<>([&] { ++taps; }), Action<bool>());
+        button->OnClick();
+        Step(1.f);
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(MoneyManager::inst().AdTicketCount(), c.tickets);
+        EXPECT_EQ(videoShows, 0);
+        EXPECT_EQ(AdLabor::adState(), AdLabor::EnumAdState::None);
+        EXPECT_TRUE(ADTrader::inst().IsAvaiable(scene)) << "the video is still there for the next offer";
+    }
 }
 
-class RewardOffer : public GameWindows {
+class RewardOfferBase : public GameWindows {
 protected:
+    void SetUp() override {
+        adsim::AdNetwork::Script(kVideoId, script);
+        GameWindows::SetUp();
+    }
     AskAdWindow* OpenMoneyBox(int money, int* accepted) {
         auto* ask = Open<AskAdWindow>(WindowId::ASK_AD);
         if (ask != nullptr) ask->SetMoney(BigInteger(money), Action<>([accepted] { ++*accepted; }));
@@ -109,7 +182,10 @@ protected:
     static GetRewardWindow* RewardWindow() { return WindowManager::GetWindow<GetRewardWindow>(WindowId::GET_REWARD); }
     static UIKit::GObject* GetButton(GetRewardWindow* w) { return w->panel()->lstButton->GetChild("btnGet"); }
     static UIKit::GObject* AgainButton(GetRewardWindow* w) { return w->panel()->lstButton->GetChild("btnAcceptAd"); }
+    Script script;
 };
+
+class RewardOffer : public adroad::WithAdLayer<RewardOfferBase> {};
 
 TEST(TurntableTest, TheFactorUnderTheArrow) {
     struct Case {
@@ -128,11 +204,13 @@ TEST_F(RewardOffer, ATicketOrAVideoPaysTheMoneyTimesTheFactorAtTheTap) {
     } cases[] = {{"ticket, arrow at 5 degrees", 1, 5.f, BigInteger(5000)},
                  {"video, arrow at -20 degrees", 0, -20.f, BigInteger(3000)},
                  {"video, arrow at 40 degrees", 0, 40.f, BigInteger(1000)}};
+    int shows = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MoneyManager::inst().SetMoney(BigInteger(0));
         MoneyManager::inst().SetAdTicketCount(c.tickets);
-        AdLabor::SetVideoAvaiable(c.tickets == 0);
+        // A video is ready in every case: a ticket goes first all the same.
+        ASSERT_TRUE(RunUntilVideo(kMoneyBox));
         int accepted = 0;
         AskAdWindow* ask = OpenMoneyBox(1000, &accepted);
         ASSERT_NE(ask, nullptr);
@@ -149,9 +227,12 @@ TEST_F(RewardOffer, ATicketOrAVideoPaysTheMoneyTimesTheFactorAtTheTap) {
         Step(0.5f);
         EXPECT_FALSE(WindowManager::IsOpened(WindowId::ASK_AD)) << "the window closes before the video";
         if (c.tickets == 0) {
-            EXPECT_EQ(RewardWindow(), nullptr);
-            AdLabor::OnVideoClosed(true);
-            Engine::Step(0.02f);
+            EXPECT_EQ(videoShows, ++shows);
+            EXPECT_EQ(RewardWindow(), nullptr) << "not while the video plays";
+            ASSERT_TRUE(RunUntilVideoEnds());
+            Step(0.02f);
+        } else {
+            EXPECT_EQ(videoShows, shows) << "the ticket is the video";
         }
         GetRewardWindow* reward = RewardWindow();
         ASSERT_NE(reward, nullptr);
@@ -166,6 +247,7 @@ TEST_F(RewardOffer, ATicketOrAVideoPaysTheMoneyTimesTheFactorAtTheTap) {
         Step(0.5f);
         EXPECT_EQ(MoneyManager::inst().Money(), c.paid);
         EXPECT_FALSE(WindowManager::IsOpened(WindowId::GET_REWARD));
+        EXPECT_EQ(MoneyManager::inst().AdTicketCount(), 0);
     }
 }
 
@@ -193,31 +275,95 @@ TEST_F(RewardOffer, WatchingAgainPaysASecondCopyOnlyOnceMore) {
     EXPECT_EQ(MoneyManager::inst().Money(), BigInteger(10000));
     EXPECT_EQ(MoneyManager::inst().AdTicketCount(), 0);
     EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(videoShows, 0);
 }
 
-TEST_F(RewardOffer, ClosingGrantsNothingAndAnUnrewardedVideoGrantsNothing) {
+TEST_F(RewardOffer, WatchingAgainByVideoPaysTheSecondCopyWhenItCloses) {
     MoneyManager::inst().SetMoney(BigInteger(0));
+    int accepted = 0;
+    ASSERT_TRUE(RunUntilVideo(kMoneyBox));
+    AskAdWindow* ask = OpenMoneyBox(1000, &accepted);
+    ASSERT_NE(ask, nullptr);
+    ask->rewardComponent()->turntable().StopTurntable();  // factor 5
+    ASSERT_TRUE(Tap(ask->panel()->comForReward->btnAcceptAd));
+    ASSERT_TRUE(RunUntilVideoEnds());
+    Step(0.1f);
+    GetRewardWindow* reward = RewardWindow();
+    ASSERT_NE(reward, nullptr);
+    // The closed video is loaded again for the watch-again button.
+    ASSERT_TRUE(RunUntilVideo(AdSceneName::SCN_VIDEO_MONEY_BOX_DOUBLE));
+    ASSERT_TRUE(Tap(AgainButton(reward)));
+    Step(0.5f);
+    EXPECT_EQ(MoneyManager::inst().Money(), BigInteger(5000)) << "the first copy at the tap";
+    EXPECT_EQ(RewardWindow(), nullptr) << "the second waits for its video";
+    ASSERT_TRUE(RunUntilVideoEnds());
+    Step(0.1f);
+    GetRewardWindow* second = RewardWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(AgainButton(second)->visible);
+    ASSERT_TRUE(Tap(GetButton(second)));
+    Step(0.5f);
+    EXPECT_EQ(MoneyManager::inst().Money(), BigInteger(10000));
+    EXPECT_EQ(videoShows, 2);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(RewardOffer, ClosingTheOfferGrantsNothing) {
+    MoneyManager::inst().SetMoney(BigInteger(0));
+    MoneyManager::inst().SetAdTicketCount(1);
+    ASSERT_TRUE(RunUntilVideo(kMoneyBox));
     int accepted = 0;
     AskAdWindow* ask = OpenMoneyBox(1000, &accepted);
     ASSERT_NE(ask, nullptr);
     Step(0.5f);
     ASSERT_TRUE(Tap(ask->panel()->comForReward->btnClose));
-    Step(0.5f);
+    Step(5.f);
     EXPECT_FALSE(WindowManager::IsOpened(WindowId::ASK_AD));
     EXPECT_EQ(RewardWindow(), nullptr);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(MoneyManager::inst().Money(), BigInteger(0));
+    EXPECT_EQ(MoneyManager::inst().AdTicketCount(), 1);
+    EXPECT_EQ(videoShows, 0);
+}
 
-    AdLabor::SetVideoAvaiable(true);
-    ask = OpenMoneyBox(1000, &accepted);
+// The network shows the video but gives no reward: skipped, or broken off in the middle.
+struct UnrewardedCase {
+    const char* name;
+    Script script;
+};
+
+void PrintTo(const UnrewardedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnrewardedVideo : public adroad::WithAdLayer<RewardOfferBase>,
+                        public ::testing::WithParamInterface<UnrewardedCase> {
+protected:
+    void SetUp() override {
+        script = GetParam().script;
+        WithAdLayer::SetUp();
+    }
+};
+
+TEST_P(UnrewardedVideo, GrantsNothing) {
+    MoneyManager::inst().SetMoney(BigInteger(0));
+    ASSERT_TRUE(RunUntilVideo(kMoneyBox));
+    int accepted = 0;
+    AskAdWindow* ask = OpenMoneyBox(1000, &accepted);
     ASSERT_NE(ask, nullptr);
     Step(0.5f);
     ASSERT_TRUE(Tap(ask->panel()->comForReward->btnAcceptAd));
     Step(0.5f);
-    AdLabor::OnVideoClosed(false);
-    Step(0.5f);
+    EXPECT_EQ(videoShows, 1);
+    ASSERT_TRUE(RunUntilVideoEnds());
+    Step(5.f);
     EXPECT_EQ(RewardWindow(), nullptr);
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(MoneyManager::inst().Money(), BigInteger(0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shows, UnrewardedVideo,
+                         ::testing::Values(UnrewardedCase{"Skipped", Skipped()},
+                                           UnrewardedCase{"FailsMidShow", FailsMidShow()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewardOffer, DiamondsShowOnlyGetAndPayTheBoxCount) {
     MoneyManager::inst().SetAdTicketCount(1);

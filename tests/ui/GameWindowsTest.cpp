@@ -1,6 +1,7 @@
 // The sale confirmation and the egg shop's upgrade window over the shipped package: what they
 // show, which taps reach their actions, and how they close.
 #include "GameWindowsTestSupport.h"
+#include "ads/AdRoadKit.h"
 
 #include "ads/game/AcceptAdButton.h"
 #include "ads/game/AdLabor.h"
@@ -199,7 +200,10 @@ TEST_F(EggShopWindow, AnUpgradeOfNoTimeShowsAFullBarAndTheLastLevelShowsMax) {
     EXPECT_EQ(Piece(0)->txtCurProbability->text(), "100%");
 }
 
-TEST_F(EggShopWindow, PayRunsTheLatestActionOnceAndTheVideoSkipReachesTheShop) {
+// The window on the running ad layer, whose network fills and closes the videos.
+class EggShopWindowWithAds : public adroad::WithAdLayer<EggShopWindow> {};
+
+TEST_F(EggShopWindowWithAds, PayRunsTheLatestActionOnceAndTheVideoSkipReachesTheShop) {
     MoneyManager::inst().SetMoney(BigInteger(5000));
     int paid = 0;
     window->UpdateSpawnerUpgradePanel(0, false, 0.f, Action<>([&] { ++paid; }), Action<bool>());
@@ -209,12 +213,15 @@ TEST_F(EggShopWindow, PayRunsTheLatestActionOnceAndTheVideoSkipReachesTheShop) {
     // Upgrading now: the video's reward goes to the shop's handler, even after the window is gone.
     std::vector<bool> skips;
     window->UpdateSpawnerUpgradePanel(0, true, 10.f, Action<>(), Action<bool>([&](bool r) { skips.push_back(r); }));
-    AdLabor::SetVideoAvaiable(true);
+    ASSERT_TRUE(RunUntilVideo(AdSceneName::SCN_VIDEO_LUCK_IMPROVE));
     EXPECT_EQ(window->acceptAdButton()->ui()->State->selectedPage(), "Loaded");
     EXPECT_TRUE(Tap(ui->btnAcceptAd));
     WindowManager::Close(WindowId::EGG_SHOP_UPGRADE, false);
     Step(1.f);
-    AdLabor::OnVideoClosed(true);
+    EXPECT_EQ(videoShows, 1);
+    EXPECT_EQ(skips, std::vector<bool>{}) << "not while the video plays";
+    ASSERT_TRUE(RunUntilVideoEnds());
+    Step(2.f);
     EXPECT_EQ(skips, std::vector<bool>{true});
 }
 
