@@ -50,6 +50,7 @@ public:
     static void EggRefresh(const std::string& skrondle_type, int trait_type, int skrondle_uid);
     static void LuckLevelUp(int luck_level);
     static void GuideEvent(bool is_start, const std::string& guide_id);
+    static void PickMoneyBox(int money_multiplier, const std::string& money_count);
     static void BuildUnlock(int build_id);
     static void BuildLevelUp(int build_id, int build_level);
     static void RoadUnlock(int road_id);
