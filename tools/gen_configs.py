@@ -288,10 +288,10 @@ def shop_cond(level):
 # The main line: every feature of the factory is opened by the task that first needs it.
 def task_rows():
     rows = [
-        (task(0, "Buy an egg at the egg shop", egg_cond("BuyEgg", 1), money(40),
-              [unlock("EggShopRefresh"), cmd("EggShop.SetEgg", "0,Wimblewomp,None")])),
+        # The first guide has opened the shop's refresh and the sale office and fixed the first egg.
+        (task(0, "Buy an egg at the egg shop", egg_cond("BuyEgg", 1), money(40))),
         (task(0, "Put the egg on a workbench", egg_cond("PutEggToWorkbench", 1), money(20))),
-        (task(0, "Earn {Count} by selling eggs", big_cond("EarnMoney", 60), diamonds(5), [unlock("SaleOffice")])),
+        (task(0, "Earn {Count} by selling eggs", big_cond("EarnMoney", 60), diamonds(5))),
         (task(0, "Unlock a second workbench", bench_cond(1), money(100), [unlock("PayForWorkbench")])),
         (task(0, "Buy {Count} Common eggs", egg_cond("BuyEgg", 2, quality="Common"), money(150), [unlock("Bag")])),
         (task(0, "Upgrade a spawner to level {TargetLevel}", egg_cond("UpgradeEggSpawner", 1, target=3),
@@ -311,7 +311,7 @@ def task_rows():
         (task(0, "Put a Rare egg on a workbench", egg_cond("PutEggToWorkbench", 1, quality="Rare"), diamonds(10))),
         (task(0, "Have your spawners lay {Count} eggs", count_cond("TotalSpawnedEgg", 2000), diamonds(10))),
         (task(0, "Earn {Count} from now on", count_cond("EarnMoneyBySecond", 120), diamonds(15),
-              [unlock("Homeland"), unlock("Ad_Vehicle")])),
+              [unlock("Homeland"), unlock("Ad_Vehicle"), cmd("GuideManager.StartGuide", "GuideHomeland")])),
         (task(0, "Play for {Count} minutes in all", count_cond("TotalPlayTime", 30), diamonds(15))),
         (task(0, "Improve the shop's luck to level {TargetLevel}", shop_cond(3), diamonds(20))),
         (task(0, bench_text(5), bench_cond(5), diamonds(20))),

@@ -357,11 +357,14 @@ def ad_box(ids, name, config, points):
 
 # --- the guided tutorial ------------------------------------------------------------------------
 
-GAME_MAIN, GUIDE = 2, 5
+GAME_MAIN, GUIDE, ACHIEVEMENT, HOMELAND_UPGRADE = 2, 5, 12, 15
 FEATURE_SHOP_REFRESH, FEATURE_SALE_OFFICE, FEATURE_TASK, FEATURE_ACHIEVEMENT = 1002, 3000, 5000, 8000
 FIRST_EGG = 2  # Wimblewomp, the egg the first refresh offers
 FIRST_GUIDE_ID = "guide_first_loop"
 ACHIEVEMENT_GUIDE_ID = "guide_achievement"
+HOMELAND_GUIDE_ID = "guide_homeland"
+# The first farmer's unlock button on the homeland window's farmer page.
+FIRST_FARMER_BUTTON = "lstUpgradePiece.comFarmerUpgradePiece.btnPayDiamond"
 
 
 def task(type_name, fields=None, children=None, name=None):
@@ -423,14 +426,36 @@ def first_guide_tree(targets):
 
 
 def achievement_guide_tree():
-    """Points at the achievement button once achievements open, for a few seconds."""
+    """Once an achievement waits for its diamonds: the achievement button, then the list in its window."""
     steps = [
         task("WaitFeatureUnlock", {"feature": FEATURE_ACHIEVEMENT}),
+        task("WaitExistAchievementCanGetReward"),
         task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": "btnAchievement", "isShowMask": True}),
-        task("Wait", {"waitTime": 4.0}),
-        task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+        task("WaitUIObjectShowOrHide", {"windowId": ACHIEVEMENT, "path": "lstAchievementPiece", "isShow": True}),
+        task("ShowMaskGuide", {"windowId": ACHIEVEMENT, "path": "lstAchievementPiece", "isShowMask": True}),
+        # Claimed or not, the guide ends when the player leaves the window.
+        task("WaitUIObjectShowOrHide", {"windowId": ACHIEVEMENT, "path": "", "isShow": False}),
     ]
     return {"root": once(ACHIEVEMENT_GUIDE_ID, steps)}
+
+
+def homeland_guide_tree(targets):
+    """The homeland once it opens: the first road, the first farm, its farmer, the first building."""
+    steps = [
+        line_to(targets["road"]),
+        task("WaitHomelandRoadBuilt", {"roadId": 1}),
+        line_to(targets["farm"]),
+        task("WaitHomelandFarmBuilt", {"farmId": 1}),
+        line_to(targets["house"]),
+        task("WaitUIObjectShowOrHide", {"windowId": HOMELAND_UPGRADE, "path": FIRST_FARMER_BUTTON, "isShow": True}),
+        task("ShowMaskGuide", {"windowId": HOMELAND_UPGRADE, "path": FIRST_FARMER_BUTTON, "isShowMask": True}),
+        task("WaitHomelandFarmerBuilt", {"farmerId": -1}),
+        task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+        line_to(targets["building"]),
+        task("WaitHomelandBuildingBuilt", {"buildingId": 1}),
+        task("ShowOrHideGuideLine", {"isShow": False}),
+    ]
+    return {"root": once(HOMELAND_GUIDE_ID, steps)}
 
 
 def guide_tree_component(tree):
@@ -438,12 +463,13 @@ def guide_tree_component(tree):
 
 
 def guide(targets):
-    """The guide's objects; `targets` are the ids of the places the first guide points at."""
+    """The guide's objects; `targets` are the ids of the places the guides point at."""
     return obj("GuideController", [comp("GuideController", {"guideSwitch": True}),
                                    guide_tree_component(first_guide_tree(targets))], [
         obj("GuideLine", [comp("LineRenderer"), comp("GuideLine", {"_lineRollingSpeed": 1.0, "_lineYOffset": 0.2})]),
         obj("SubGuide", children=[
             obj("GuideAchievement", [guide_tree_component(achievement_guide_tree())]),
+            obj("GuideHomeland", [guide_tree_component(homeland_guide_tree(targets))]),
         ]),
     ])
 
@@ -482,6 +508,13 @@ def game_scene(lines):
         "bench": id_of(ids, line_obj, ["Workbench_0"]),
         "collector": id_of(ids, line_obj, [f"EggCollector_{first_line}"]),
     }
+    home = next(o for o in objects if o["name"] == "Homeland")
+    targets.update({
+        "road": id_of(ids, home, ["Road_1", "BuildTrigger"]),
+        "farm": id_of(ids, home, ["Farm_1", "BuildTrigger"]),
+        "house": id_of(ids, home, ["Farm_1", "FarmerHouse", "DoorTrigger"]),
+        "building": id_of(ids, home, ["Building_1", "BuildTrigger"]),
+    })
     objects.append(guide(targets))
     return {"objects": objects}
 

@@ -3,9 +3,9 @@
 // the coins, buy the second bench, upgrade the spawner, buy one more egg. Then the game quits and
 // starts again in the same folder, and everything the player built must be there.
 //
-// Until the task strip runs the main line, the test runs each row's commands where the strip would
-// start that row: 1001 at the start, 1003 once 1002 (an egg on a bench) is done, 1004 once 1003
-// (money earned by selling) is done.
+// The first guide opens the shop's refresh at once and the sale office once a box is in hand. Until
+// the task strip runs the main line, the test runs row 1004's commands where the strip would start
+// it: once 1003 (money earned by selling) is done.
 #include "BootFixture.h"
 #include "ScriptedPlayer.h"
 
@@ -169,7 +169,6 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
         if (f == FeatureEnum::Workbench_1 && secondBench < 0.0) secondBench = Time::timeAsDouble();
     });
 
-    RunTaskCommands(1001);
     EggShop* shop = EggShop::inst();
     Workbench* first = Bench(1, 0);
     Workbench* second = Bench(1, 1);
@@ -177,7 +176,7 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
     EggSaleOffice* office = Office();
     if (shop == nullptr || first == nullptr || second == nullptr || collector == nullptr || office == nullptr) return 10;
 
-    // The first egg: refresh the shop (the row fixed it), buy it, put it on the bench.
+    // The first egg: refresh the shop (the first guide fixed it), buy it, put it on the bench.
     if (!p.WalkTo(At(shop->_optionTrigger.get()))) return 11;
     if (!p.Press(scripted::Refresh)) return 12;
     if (!p.Press(scripted::Buy)) return 13;
@@ -186,7 +185,6 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
     if (!p.WalkTo(At(first->OptionTrigger()))) return 16;
     if (!p.Press(scripted::Put)) return 17;
     if (first->CurEgg() == nullptr) return 18;
-    RunTaskCommands(1003);
 
     // It hatches into a spawner that drops small eggs onto the belt.
     if (!p.Press(scripted::Incubate, 120.f)) return 19;

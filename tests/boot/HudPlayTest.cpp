@@ -37,12 +37,6 @@ using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
-void RunTaskCommands(int taskId) {
-    for (const auto* task : cfg::ConfigManager::inst().GetTaskData())
-        if (task->Id == taskId)
-            for (const auto& command : task->LstCommand) CommandManager::inst().ExecuteCommand(command.Name, command.Args);
-}
-
 Vector3 At(const Component* c) { return c->transform()->position(); }
 std::string Kmb(const BigInteger& v) { return VorLabs::VorBigIntExtend::FormatToKMB(v); }
 
@@ -115,8 +109,8 @@ TEST_F(HudPlayTest, TheHudFollowsTheCoreLoop) {
     EXPECT_EQ(CounterText(picture, "comAdTicketCounter"), "") << "no tickets, no ticket counter";
     EXPECT_EQ(Row(picture), "") << "no machine, no buttons";
 
-    // The shop: refresh, then the price of the egg on sale, greyed while it cannot be paid.
-    RunTaskCommands(1001);
+    // The shop (the first guide has opened its refresh): refresh, then the price of the egg on sale,
+    // greyed while it cannot be paid.
     ASSERT_TRUE(p.WalkTo(At(shop->_optionTrigger.get())));
     ASSERT_TRUE(p.Press(scripted::Refresh));
     ASSERT_TRUE(p.Until([] { return ScriptedPlayer::Shown(scripted::Buy); }, 5.f));
@@ -152,7 +146,6 @@ TEST_F(HudPlayTest, TheHudFollowsTheCoreLoop) {
     ASSERT_TRUE(p.Press(scripted::Put));
     ASSERT_NE(bench->CurEgg(), nullptr);
     EXPECT_FALSE(ScriptedPlayer::Shown(scripted::Put)) << "the bench is taken";
-    RunTaskCommands(1003);  // where the task strip opens the sale office
     const std::string before = IncomeText(Picture());
     ASSERT_TRUE(p.Press(scripted::Incubate, 120.f));
     ASSERT_NE(bench->CurEggSpawner(), nullptr);

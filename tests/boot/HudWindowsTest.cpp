@@ -52,11 +52,7 @@ protected:
         if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
             return false;
         for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        // The first task row's commands, as the task strip runs them.
-        for (const auto* task : cfg::ConfigManager::inst().GetTaskData())
-            if (task->Id == 1001)
-                for (const auto& command : task->LstCommand)
-                    CommandManager::inst().ExecuteCommand(command.Name, command.Args);
+        // The first guide has opened the shop's refresh; the bag opens with a later task row.
         if (!FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Bag)) FeatureManager::inst().UnlockFeature(FeatureEnum::Bag);
         return true;
     }

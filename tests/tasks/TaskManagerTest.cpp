@@ -62,8 +62,8 @@ TEST_F(MainLine, ANewGameLeadsThroughTheFirstTasksWithOrWithoutTheTip) {
     EXPECT_EQ(first->GetDescription(), rows[0]->DescriptionT);
     EXPECT_EQ(first->GetProgressText(), "0/1");
     EXPECT_EQ(started, std::vector<int>{rows[0]->Id});
-    // The first row's command opens the shop's refresh button.
-    EXPECT_TRUE(GameLogic::FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(1002)));
+    // The first guide opens the shop's refresh button; the first row does not open it again.
+    EXPECT_FALSE(GameLogic::FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(1002)));
 
     const BigInteger money = MoneyManager::inst().Money();
     BuyAnEgg();

@@ -5,16 +5,22 @@
 #include "economy/events/MsgType.h"
 #include "economy/features/FeatureManager.h"
 #include "economy/wallet/MoneyManager.h"
+#include "homeland/BuildingManager.h"
+#include "homeland/FarmManager.h"
+#include "homeland/FarmerManager.h"
+#include "homeland/RoadManager.h"
 #include "platform/bt/BehaviorTree.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/PlayableDirector.h"
 #include "platform/engine/Resources.h"
 #include "platform/lang/Json.h"
+#include "platform/lang/TypeName.h"
 #include "platform/ui/GObject.h"
 #include "tutorial/GuideController.h"
 #include "tutorial/GuideLine.h"
 #include "tutorial/GuideManager.h"
+#include "tutorial/IGuideableWindow.h"
 #include "tutorial/tasks/GuideTasks.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
@@ -474,14 +480,38 @@ TEST_F(GuideFixture, TheShippedGuideTreesBuildAndPointAtObjectsOfTheScene) {
     std::ifstream rows(std::string(HATCH_ASSETS_DIR) + "/Configs/tbtask.json");
     std::stringstream rowsText;
     rowsText << rows.rdbuf();
-    bool started = false;
+    std::set<std::string> started;
+    std::multiset<std::string> unlocked; // by the rows and the first guide together
     for (const Json& row : JsonUtil::Parse(rowsText.str()))
-        for (const Json& cmd : row["lst_command"])
+        for (const Json& cmd : row["lst_command"]) {
             if (cmd["name"] == "GuideManager.StartGuide") {
                 EXPECT_TRUE(paths.count("GuideController/SubGuide/" + cmd["args"].get<std::string>())) << cmd["args"];
-                started = true;
+                started.insert(cmd["args"].get<std::string>());
             }
-    EXPECT_TRUE(started);
+            if (cmd["name"] == "FeatureManager.UnlockFeature") unlocked.insert(cmd["args"].get<std::string>());
+        }
+    // Every child tree has a row that starts it.
+    for (const auto& [where, data] : trees) {
+        const std::string prefix = "GuideController/SubGuide/";
+        if (where.rfind(prefix, 0) == 0) {
+            EXPECT_TRUE(started.count(where.substr(prefix.size()))) << where << " never starts";
+        }
+    }
+    // A feature opens once: what the first guide opens, no row opens again.
+    std::function<void(const Json&)> collect = [&](const Json& j) {
+        if (j.is_object()) {
+            if (j.value("type", "") == "UnlockFeature") {
+                unlocked.insert(EnumToString(static_cast<GameLogic::FeatureEnum>(j["fields"]["feature"].get<int>())));
+            }
+            for (auto it = j.begin(); it != j.end(); ++it) collect(it.value());
+        } else if (j.is_array()) {
+            for (const Json& e : j) collect(e);
+        }
+    };
+    for (const auto& [where, data] : trees)
+        if (where == "GuideController") collect(data);
+    for (const std::string& f : std::set<std::string>(unlocked.begin(), unlocked.end()))
+        EXPECT_EQ(unlocked.count(f), 1u) << f << " is opened more than once";
 }
 
 // A timeline step runs on game time: a paused game holds it.
@@ -562,4 +592,177 @@ TEST_F(GuideFixture, ShowAndHideUIOpenFindAndHideWindowsOnlyAsAsked) {
     m.HideUI(WindowId::GUIDE, "", false); // no path: the window closes
     Frames(1);
     EXPECT_EQ(WindowManager::GetWindow(WindowId::GUIDE), nullptr);
+}
+
+namespace {
+
+struct BuiltWaitCase {
+    const char* what;
+    std::string task;             // the wait with its fields
+    std::function<void()> before; // what is true before it starts
+    std::function<void()> raise;  // raised while it runs
+    bool atOnce;                  // done at the first tick
+    bool afterRaise;
+};
+
+// Marks a saved record built, as a finished build of an earlier session leaves it.
+template <class Manager> std::function<void()> Built(Manager& manager, int id) {
+    return [&manager, id] {
+        auto record = manager.GetRecord(id);
+        ASSERT_TRUE(record.has_value()) << id;
+        record->isBuilt = true;
+        manager.SetRecord(id, *record);
+    };
+}
+// The four homeland registries under one face.
+struct FarmRecords {
+    auto GetRecord(int id) { return GameLogic::Homeland::FarmManager::inst().GetFarmRuntimeData(id); }
+    template <class R> void SetRecord(int id, const R& r) { GameLogic::Homeland::FarmManager::inst().SetFarmRuntimeData(id, r); }
+} farms;
+struct BuildingRecords {
+    auto GetRecord(int id) { return GameLogic::Homeland::BuildingManager::inst().GetBuildingRuntimeData(id); }
+    template <class R> void SetRecord(int id, const R& r) { GameLogic::Homeland::BuildingManager::inst().SetBuildingRuntimeData(id, r); }
+} buildings;
+struct FarmerRecords {
+    auto GetRecord(int id) { return GameLogic::Homeland::FarmerManager::inst().GetFarmerRuntimeData(id); }
+    template <class R> void SetRecord(int id, const R& r) { GameLogic::Homeland::FarmerManager::inst().SetFarmerRuntimeData(id, r); }
+} farmers;
+struct RoadRecords {
+    auto GetRecord(int id) { return GameLogic::Homeland::RoadManager::inst().GetRoadRuntimeData(id); }
+    template <class R> void SetRecord(int id, const R& r) { GameLogic::Homeland::RoadManager::inst().SetRoadRuntimeData(id, r); }
+} roads;
+
+} // namespace
+
+// The homeland waits look at what is built already when they start, then at the built events; the achievement wait at
+// the claims waiting in the achievement window, then at every completed achievement.
+TEST_F(GuideFixture, HomelandAndAchievementWaitsTakeWhatIsDoneAlreadyAndThenTheirEvents) {
+    // An earlier session saved every asset of the homeland, none of them built yet.
+    const auto unbuilt = [](const char* dict, int count) {
+        std::string records;
+        for (int id = 1; id <= count; ++id)
+            records += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + R"(":{"id":)" + std::to_string(id) +
+                       R"(,"isBuilt":false})";
+        return std::string(R"({")") + dict + R"(":{)" + records + "}}";
+    };
+    Put(GameLogic::Homeland::FarmManager::SaveKey, Envelope(1, unbuilt("dictFarmRuntimeData", 3)));
+    Put(GameLogic::Homeland::BuildingManager::SaveKey, Envelope(1, unbuilt("dictBuildingRuntimeData", 3)));
+    Put(GameLogic::Homeland::FarmerManager::SaveKey, Envelope(1, unbuilt("dictFarmerRuntimeData", 3)));
+    Put(GameLogic::Homeland::RoadManager::SaveKey, Envelope(1, unbuilt("dictRoadRuntimeData", 4)));
+    const auto raise = [](Action<int>& slot, int id) { return [&slot, id] { slot.SafeInvoke(id); }; };
+    const auto nothing = [] {};
+    // Cases run in order on the same managers: the ones that build come after those that need nothing built.
+    const std::vector<BuiltWaitCase> cases = {
+        {"farm 1, nothing built", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":1}})", nothing, nothing, false, false},
+        {"farm 1 ignores farm 2", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":1}})", nothing,
+         raise(MsgType::ON_HOMELAND_FARM_BUILT, 2), false, false},
+        {"farm 1 built", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":1}})", nothing,
+         raise(MsgType::ON_HOMELAND_FARM_BUILT, 1), false, true},
+        {"any farm, any event", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":-1}})", nothing,
+         raise(MsgType::ON_HOMELAND_FARM_BUILT, 3), false, true},
+        {"farm 2 built already", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":2}})",
+         Built(farms, 2), nothing, true, true},
+        {"any farm, one built already", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":-1}})", nothing, nothing, true, true},
+        {"another farm's record does not count", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":3}})", nothing, nothing,
+         false, false},
+        {"a farm without a record waits for its event", R"({"type":"WaitHomelandFarmBuilt","fields":{"farmId":99}})", nothing,
+         raise(MsgType::ON_HOMELAND_FARM_BUILT, 99), false, true},
+
+        {"building 1 ignores building 2", R"({"type":"WaitHomelandBuildingBuilt","fields":{"buildingId":1}})", nothing,
+         raise(MsgType::ON_HOMELAND_BUILDING_BUILT, 2), false, false},
+        {"building 1 does not hear a farm", R"({"type":"WaitHomelandBuildingBuilt","fields":{"buildingId":1}})", nothing,
+         raise(MsgType::ON_HOMELAND_FARM_BUILT, 1), false, false},
+        {"building 1 built", R"({"type":"WaitHomelandBuildingBuilt","fields":{"buildingId":1}})", nothing,
+         raise(MsgType::ON_HOMELAND_BUILDING_BUILT, 1), false, true},
+        {"building 3 built already", R"({"type":"WaitHomelandBuildingBuilt","fields":{"buildingId":3}})",
+         Built(buildings, 3), nothing, true, true},
+
+        {"any farmer, nothing built", R"({"type":"WaitHomelandFarmerBuilt","fields":{"farmerId":-1}})", nothing, nothing, false,
+         false},
+        {"any farmer, farmer 2 built", R"({"type":"WaitHomelandFarmerBuilt","fields":{"farmerId":-1}})", nothing,
+         raise(MsgType::ON_HOMELAND_FARMER_BUILT, 2), false, true},
+        {"farmer 1 built already", R"({"type":"WaitHomelandFarmerBuilt","fields":{"farmerId":1}})",
+         Built(farmers, 1), nothing, true, true},
+
+        {"any road, nothing built", R"({"type":"WaitHomelandRoadBuilt","fields":{"roadId":-1}})", nothing, nothing, false, false},
+        {"road 2 ignores road 1", R"({"type":"WaitHomelandRoadBuilt","fields":{"roadId":2}})", nothing,
+         raise(MsgType::ON_HOMELAND_ROAD_BUILT, 1), false, false},
+        {"any road succeeds at once when one is built", R"({"type":"WaitHomelandRoadBuilt","fields":{"roadId":-1}})",
+         Built(roads, 4), nothing, true, true},
+
+        {"no achievement to claim", R"({"type":"WaitExistAchievementCanGetReward"})", nothing, nothing, false, false},
+        {"an achievement completes", R"({"type":"WaitExistAchievementCanGetReward"})", nothing,
+         raise(MsgType::ON_ACHIEVEMENT_COMPLETED, 10001), false, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        BehaviorTree* tree = Tree("Wait" + std::to_string(n++), std::string(R"({"root":)") + c.task + "}");
+        tree->Enable();
+        Frames(1);
+        EXPECT_EQ(tree->state() == BehaviorTree::State::Ended, c.atOnce);
+        c.raise();
+        Frames(1);
+        EXPECT_EQ(tree->state() == BehaviorTree::State::Ended, c.afterRaise);
+        tree->Disable(); // a stopped wait no longer listens
+    }
+}
+
+// The homeland, achievement and daily-task windows let the guide find, show, hide and measure their parts.
+TEST_F(GuideFixture, TheHomelandAchievementAndDailyWindowsAreGuideable) {
+    WinTool::RegisterWindows();
+    const std::vector<std::pair<WindowId, std::string>> cases = {
+        {WindowId::HOMELAND_UPGRADE, "HomelandUpgradeWindow"},
+        {WindowId::ACHIEVEMENT, "AchievementWindow"},
+        {WindowId::DAILY_TASK, "DailyTaskWindow"},
+    };
+    for (const auto& [id, name] : cases) {
+        SCOPED_TRACE(name);
+        WindowManager::Open(id);
+        Frames(1);
+        IGuideableWindow* w = GuideManager::inst().GetGuideableWindow(id);
+        ASSERT_NE(w, nullptr);
+        UIKit::GObject* frame = w->GetUIObject(" ");
+        ASSERT_NE(frame, nullptr) << "a blank path gives the whole content";
+        UIKit::GObject* close = w->GetUIObject("btnClose");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->parent(), frame);
+        w->HideUIObject("btnClose");
+        EXPECT_FALSE(close->visible);
+        frame->visible = false;
+        w->ShowUIObject("btnClose"); // the object and its ancestors below the frame
+        EXPECT_TRUE(close->visible);
+        EXPECT_FALSE(frame->visible) << "the frame itself is left as it is";
+        frame->visible = true;
+        EXPECT_EQ(w->GetUIObjectSize("btnClose"), close->size());
+        EXPECT_EQ(w->GetUIObjectPosition("btnClose"), close->LocalToRoot(Vector2(0.f)));
+        w->ShowUIObject("no.such");
+        EXPECT_EQ(Count(LogLevel::Error, name + ": component not found: no.such"), 1);
+        EXPECT_EQ(w->GetUIObjectPosition("no.such"), Vector2(0.f));
+        EXPECT_EQ(w->GetUIObjectSize("no.such"), Vector2(0.f));
+        WindowManager::Close(id, false);
+        Frames(30);
+    }
+}
+
+// A list that refills destroys the row the guide points at: the guide lets go of it and closes, as for a hidden one.
+TEST_F(GuideFixture, TheGuideWindowLetsGoOfATargetThatIsDestroyed) {
+    WinTool::RegisterWindows();
+    WindowManager::Open(WindowId::GAME_MAIN);
+    Frames(1);
+    GameMainWindow* hud = GameMainWindow::inst;
+    ASSERT_NE(hud, nullptr);
+    UIKit::GObject* row = hud->panel()->AddChild(std::make_unique<UIKit::GObject>());
+    row->SetSize(40.f, 20.f);
+    GuideWindow::ShowGuide(row, nullptr, true, true);
+    Frames(1);
+    auto* window = WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->target(), row);
+    hud->panel()->RemoveChild(row).reset();
+    EXPECT_EQ(window->target(), nullptr);
+    Frames(3);
+    EXPECT_EQ(WindowManager::GetWindow(WindowId::GUIDE), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.f) << "the pause it made ends with it";
 }

@@ -70,7 +70,8 @@ TEST_F(TaskUi, TheTipShowsTheFirstTaskThenTheNextAlsoWhenTheHudWasHiddenMeanwhil
     EXPECT_EQ(tip->imgIcon->url(), "Sprites/Task/BuyEgg");
     EXPECT_EQ(tip->isComplete->selectedIndex(), 0);
     EXPECT_FLOAT_EQ(tip->alpha, 1.f);
-    EXPECT_TRUE(FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(1002))) << "its command ran";
+    EXPECT_FALSE(FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(1002)))
+        << "the first guide opens the shop's refresh, not the strip";
     ASSERT_EQ(Sent("game_start").size(), 1u);
 
     const BigInteger money = MoneyManager::inst().Money();

@@ -134,9 +134,13 @@ public:
     GameObject* displayObject();
     bool hasDisplayObject() const { return display_.get() != nullptr; }
 
+    // Expires when the object is destroyed, so a holder of a plain pointer can tell it is gone.
+    std::weak_ptr<const void> lifeToken() const { return life_; }
+
 private:
     friend class GComponent;
     Ref<GameObject> display_;
+    std::shared_ptr<const void> life_ = std::make_shared<const char>(0);
     friend class GRoot;
     GComponent* parent_ = nullptr;
     std::string text_;

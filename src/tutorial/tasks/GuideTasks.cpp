@@ -6,10 +6,15 @@
 #include "economy/player/Player.h"
 #include "economy/shop/EggShop.h"
 #include "economy/wallet/MoneyManager.h"
+#include "homeland/BuildingManager.h"
+#include "homeland/FarmManager.h"
+#include "homeland/FarmerManager.h"
+#include "homeland/RoadManager.h"
 #include "platform/bt/TaskRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
+#include "tasks/AchievementManager.h"
 #include "tasks/TaskManager.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/IGuideableWindow.h"
@@ -40,7 +45,12 @@ GUIDE_TASK(WaitUIObjectShowOrHide);
 GUIDE_TASK(WaitEggIncubate);
 GUIDE_TASK(WaitEggPutToWorkbench);
 GUIDE_TASK(WaitEggSpawnerUpgrade);
+GUIDE_TASK(WaitExistAchievementCanGetReward);
 GUIDE_TASK(WaitFeatureUnlock);
+GUIDE_TASK(WaitHomelandBuildingBuilt);
+GUIDE_TASK(WaitHomelandFarmBuilt);
+GUIDE_TASK(WaitHomelandFarmerBuilt);
+GUIDE_TASK(WaitHomelandRoadBuilt);
 GUIDE_TASK(WaitPlayerBuyEgg);
 GUIDE_TASK(WaitPlayerRefreshEgg);
 GUIDE_TASK(WaitPlayerCollectEggBox);
@@ -243,6 +253,53 @@ void WaitFeatureUnlock::OnEnd() {
     MsgType::ON_FEATURE_UNLOCKED -= _onUnlock;
     MsgType::ON_FEATURE_LOCKED -= _onLock;
 }
+
+void WaitExistAchievementCanGetReward::OnStart() {
+    _handler = [this](int) { _isExistAchievementCanGetReward = true; };
+    MsgType::ON_ACHIEVEMENT_COMPLETED += _handler;
+    _isExistAchievementCanGetReward = AchievementManager::inst().HasWaitingGetRewardTask();
+}
+void WaitExistAchievementCanGetReward::OnEnd() { MsgType::ON_ACHIEVEMENT_COMPLETED -= _handler; }
+
+void HomelandBuiltWait::Listen(::Action<int>& slot, const BT::SharedInt& id) {
+    _handler = [this, &id](int built) {
+        if (id.Value() == -1 || id.Value() == built) _isBuilt = true;
+    };
+    slot += _handler;
+}
+void HomelandBuiltWait::Unlisten(::Action<int>& slot) { slot -= _handler; }
+
+namespace Homeland = GameLogic::Homeland;
+
+void WaitHomelandBuildingBuilt::OnStart() {
+    Listen(MsgType::ON_HOMELAND_BUILDING_BUILT, buildingId);
+    const auto& manager = Homeland::BuildingManager::inst();
+    TakeSavedState(buildingId.Value(), manager.DictBuildingRuntimeData(),
+                   [&](int id) { return manager.GetBuildingRuntimeData(id); });
+}
+void WaitHomelandBuildingBuilt::OnEnd() { Unlisten(MsgType::ON_HOMELAND_BUILDING_BUILT); }
+
+void WaitHomelandFarmBuilt::OnStart() {
+    Listen(MsgType::ON_HOMELAND_FARM_BUILT, farmId);
+    const auto& manager = Homeland::FarmManager::inst();
+    TakeSavedState(farmId.Value(), manager.DictFarmRuntimeData(), [&](int id) { return manager.GetFarmRuntimeData(id); });
+}
+void WaitHomelandFarmBuilt::OnEnd() { Unlisten(MsgType::ON_HOMELAND_FARM_BUILT); }
+
+void WaitHomelandFarmerBuilt::OnStart() {
+    Listen(MsgType::ON_HOMELAND_FARMER_BUILT, farmerId);
+    const auto& manager = Homeland::FarmerManager::inst();
+    TakeSavedState(farmerId.Value(), manager.DictFarmerRuntimeData(),
+                   [&](int id) { return manager.GetFarmerRuntimeData(id); });
+}
+void WaitHomelandFarmerBuilt::OnEnd() { Unlisten(MsgType::ON_HOMELAND_FARMER_BUILT); }
+
+void WaitHomelandRoadBuilt::OnStart() {
+    Listen(MsgType::ON_HOMELAND_ROAD_BUILT, roadId);
+    const auto& manager = Homeland::RoadManager::inst();
+    TakeSavedState(roadId.Value(), manager.DictRoadRuntimeData(), [&](int id) { return manager.GetRoadRuntimeData(id); });
+}
+void WaitHomelandRoadBuilt::OnEnd() { Unlisten(MsgType::ON_HOMELAND_ROAD_BUILT); }
 
 void WaitPlayerBuyEgg::OnStart() {
     _handler = [this](EnumEggType type, EnumAddition addition) {

@@ -244,6 +244,76 @@ private:
     ::Action<GameLogic::FeatureEnum> _onUnlock, _onLock;
 };
 
+class WaitExistAchievementCanGetReward : public EventWait {
+public:
+    HATCH_FIELDS(EventWait, _isExistAchievementCanGetReward)
+    bool _isExistAchievementCanGetReward = false;
+    void OnStart() override;
+    void OnEnd() override;
+
+protected:
+    bool Done() const override { return _isExistAchievementCanGetReward; }
+
+private:
+    ::Action<int> _handler;
+};
+
+// The homeland waits: done once the watched asset (or any, for id -1) is built, already or later.
+class HomelandBuiltWait : public EventWait {
+public:
+    HATCH_FIELDS(EventWait, _isBuilt)
+    bool _isBuilt = false;
+
+protected:
+    bool Done() const override { return _isBuilt; }
+    void Listen(::Action<int>& slot, const BT::SharedInt& id);
+    void Unlisten(::Action<int>& slot);
+    // Sets the flag from the saved records: any built for -1, else that record's state when it has one.
+    template <class Records, class Lookup> void TakeSavedState(int id, const Records& all, Lookup lookup) {
+        if (id == -1) {
+            for (const auto& [key, record] : all)
+                if (record.isBuilt) _isBuilt = true;
+        } else if (auto record = lookup(id)) {
+            _isBuilt = record->isBuilt;
+        }
+    }
+
+private:
+    ::Action<int> _handler;
+};
+
+class WaitHomelandBuildingBuilt : public HomelandBuiltWait {
+public:
+    HATCH_FIELDS(HomelandBuiltWait, buildingId)
+    BT::SharedInt buildingId;
+    void OnStart() override;
+    void OnEnd() override;
+};
+
+class WaitHomelandFarmBuilt : public HomelandBuiltWait {
+public:
+    HATCH_FIELDS(HomelandBuiltWait, farmId)
+    BT::SharedInt farmId;
+    void OnStart() override;
+    void OnEnd() override;
+};
+
+class WaitHomelandFarmerBuilt : public HomelandBuiltWait {
+public:
+    HATCH_FIELDS(HomelandBuiltWait, farmerId)
+    BT::SharedInt farmerId;
+    void OnStart() override;
+    void OnEnd() override;
+};
+
+class WaitHomelandRoadBuilt : public HomelandBuiltWait {
+public:
+    HATCH_FIELDS(HomelandBuiltWait, roadId)
+    BT::SharedInt roadId;
+    void OnStart() override;
+    void OnEnd() override;
+};
+
 class WaitPlayerBuyEgg : public EventWait {
 public:
     HATCH_FIELDS(EventWait, _isPlayerBuyEgg, _eggType, _addition)

@@ -6,6 +6,7 @@
 #include "platform/lang/Log.h"
 #include "tasks/AchievementManager.h"
 #include "tasks/TaskManager.h"
+#include "ui/framework/GuideableFrame.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
 #include "ui/windows/TaskRows.h"
@@ -168,3 +169,9 @@ void AchievementPieceComponent::SetAchievement(const BaseTask& task) {
         _uiPanel->btnCollectDiamond->grayed = !task.IsCompleted;
     }
 }
+
+void AchievementWindow::ShowUIObject(const std::string& path) { GuideableFrame::Show(_uiPanel, path, true, "AchievementWindow"); }
+void AchievementWindow::HideUIObject(const std::string& path) { GuideableFrame::Hide(_uiPanel, path, true); }
+UIKit::GObject* AchievementWindow::GetUIObject(const std::string& path) { return GuideableFrame::Find(_uiPanel, path, true); }
+Vector2 AchievementWindow::GetUIObjectPosition(const std::string& path) { return GuideableFrame::Position(_uiPanel, path, true); }
+Vector2 AchievementWindow::GetUIObjectSize(const std::string& path) { return GuideableFrame::Size(_uiPanel, path, true); }

@@ -3,13 +3,14 @@
 // order. A tap on a finished row's diamond button claims it; the manager pays.
 #include "platform/lang/Delegate.h"
 #include "tasks/BaseTask.h"
+#include "tutorial/IGuideableWindow.h"
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 
 #include <memory>
 #include <vector>
 
-class AchievementWindow : public OcclusionFullWinExtend {
+class AchievementWindow : public OcclusionFullWinExtend, public IGuideableWindow {
 public:
     AchievementWindow();
 
@@ -22,6 +23,13 @@ public:
     void OnAchievementCompleted(int taskId);
     void OnCollectDiamondClick(int index);
     void OnCloseClick();
+
+    // Where the guide finds the window's parts: child names joined by ".", "" for the whole content.
+    void ShowUIObject(const std::string& path) override;
+    void HideUIObject(const std::string& path) override;
+    UIKit::GObject* GetUIObject(const std::string& path) override;
+    Vector2 GetUIObjectPosition(const std::string& path) override;
+    Vector2 GetUIObjectSize(const std::string& path) override;
 
     UI::Game::UIAchievementFrame* panel() const { return _uiPanel; }
     const std::vector<std::shared_ptr<BaseTask>>& tasks() const { return _lstAchievements; }

@@ -4,6 +4,7 @@
 #include "economy/player/Player.h"
 #include "platform/lang/Log.h"
 #include "tasks/DailyTaskManager.h"
+#include "ui/framework/GuideableFrame.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
 #include "ui/windows/TaskRows.h"
@@ -137,3 +138,9 @@ void DailyTaskWindow::OnCloseClick() {
     }
     _uiPanel->transHide->Play([] { WindowManager::Close(WindowId::DAILY_TASK, false); });
 }
+
+void DailyTaskWindow::ShowUIObject(const std::string& path) { GuideableFrame::Show(_uiPanel, path, true, "DailyTaskWindow"); }
+void DailyTaskWindow::HideUIObject(const std::string& path) { GuideableFrame::Hide(_uiPanel, path, true); }
+UIKit::GObject* DailyTaskWindow::GetUIObject(const std::string& path) { return GuideableFrame::Find(_uiPanel, path, true); }
+Vector2 DailyTaskWindow::GetUIObjectPosition(const std::string& path) { return GuideableFrame::Position(_uiPanel, path, true); }
+Vector2 DailyTaskWindow::GetUIObjectSize(const std::string& path) { return GuideableFrame::Size(_uiPanel, path, true); }

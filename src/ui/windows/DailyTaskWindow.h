@@ -4,13 +4,14 @@
 // row's diamond button claims it; the manager pays.
 #include "platform/lang/Delegate.h"
 #include "tasks/BaseTask.h"
+#include "tutorial/IGuideableWindow.h"
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 
 #include <memory>
 #include <vector>
 
-class DailyTaskWindow : public OcclusionFullWinExtend {
+class DailyTaskWindow : public OcclusionFullWinExtend, public IGuideableWindow {
 public:
     DailyTaskWindow();
 
@@ -23,6 +24,13 @@ public:
     void OnTaskCompleted(int taskId);
     void OnCollectDiamondClick(int index);
     void OnCloseClick();
+
+    // Where the guide finds the window's parts: child names joined by ".", "" for the whole content.
+    void ShowUIObject(const std::string& path) override;
+    void HideUIObject(const std::string& path) override;
+    UIKit::GObject* GetUIObject(const std::string& path) override;
+    Vector2 GetUIObjectPosition(const std::string& path) override;
+    Vector2 GetUIObjectSize(const std::string& path) override;
 
     UI::Game::UIDailyTaskFrame* panel() const { return _uiPanel; }
     const std::vector<std::shared_ptr<BaseTask>>& tasks() const { return _lstTasks; }

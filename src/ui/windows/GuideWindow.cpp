@@ -39,6 +39,7 @@ void GuideWindow::ShowGuide(UIKit::GObject* targetObject, const Action<>& onTouc
     window->_guideSerial = ++_nextSerial;
     window->_closePending = false;
     window->_target = targetObject;
+    window->_targetLife = targetObject != nullptr ? targetObject->lifeToken() : std::weak_ptr<const void>();
     window->_onTouch = onTouch;
     UI::Game::UIGuideFrame* frame = window->_uiPanel;
     UIKit::GObject* mask = frame->imgBg != nullptr ? frame->imgBg->imgMask : nullptr;
@@ -93,6 +94,7 @@ Coroutine DelayedClose(int serial) {
 void GuideWindow::OnUpdate() {
     OcclusionFullWinExtend::OnUpdate();
     if (_uiPanel == nullptr) return;
+    if (_target != nullptr && _targetLife.expired()) _target = nullptr;
     if (!IsTargetVisible(_target)) {
         if (!_closePending) {
             _closePending = true;
@@ -119,6 +121,7 @@ void GuideWindow::OnHide() {
     // However the guide ends, a pause it made does not outlive it.
     RestoreTimeScale();
     _target = nullptr;
+    _targetLife.reset();
     _closePending = false;
     if (_uiPanel != nullptr) {
         if (_uiPanel->comGuideFinger != nullptr) _uiPanel->comGuideFinger->SetXY(_comHidePos.x, _comHidePos.y);

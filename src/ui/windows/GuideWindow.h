@@ -4,6 +4,8 @@
 #include "platform/lang/Delegate.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 
+#include <memory>
+
 namespace UI::Game {
 class UIGuideFrame;
 }
@@ -20,7 +22,8 @@ public:
     // The object exists and it and every ancestor up to the root are visible.
     static bool IsTargetVisible(UIKit::GObject* target);
 
-    UIKit::GObject* target() const { return _target; }
+    // The object pointed at; none once it has been destroyed.
+    UIKit::GObject* target() const { return _targetLife.expired() ? nullptr : _target; }
     UI::Game::UIGuideFrame* panel() const { return _uiPanel; }
     // Which ShowGuide this window now serves (each call gets a new number).
     int guideSerial() const { return _guideSerial; }
@@ -39,6 +42,8 @@ private:
 
     UI::Game::UIGuideFrame* _uiPanel = nullptr;
     UIKit::GObject* _target = nullptr;
+    // A list that refills destroys its rows: the guide must not touch a row it pointed at.
+    std::weak_ptr<const void> _targetLife;
     Action<> _onTouch;
     int _guideSerial = 0;
     bool _closePending = false;

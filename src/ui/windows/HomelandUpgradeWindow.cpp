@@ -13,6 +13,7 @@
 #include "homeland/FarmerManager.h"
 #include "platform/lang/Format.h"
 #include "platform/lang/Log.h"
+#include "ui/framework/GuideableFrame.h"
 #include "ui/framework/WindowManager.h"
 
 #include <algorithm>
@@ -44,10 +45,6 @@ void SetLevel(UIKit::GTextField* field, const std::string& level) {
 
 void ShowText(UIKit::GObject* field, const std::string& text) {
     if (field != nullptr) field->SetText(text);
-}
-
-bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 } // namespace
@@ -218,33 +215,9 @@ void HomelandUpgradeWindow::ShowAllFarmerData() {
     }
 }
 
-UIKit::GObject* HomelandUpgradeWindow::GetUIObject(const std::string& path) const {
-    if (_uiPanel == nullptr) return nullptr;
-    if (IsBlank(path)) return _uiPanel;
-    return _uiPanel->GetChildByPath(path);
-}
-
-void HomelandUpgradeWindow::ShowUIObject(const std::string& path) {
-    UIKit::GObject* target = GetUIObject(path);
-    if (target == nullptr) {
-        Debug::LogError("HomelandUpgradeWindow: component not found: " + path);
-        return;
-    }
-    std::vector<UIKit::GObject*> chain;
-    for (UIKit::GObject* o = target; o != nullptr && o != _uiPanel; o = o->parent()) chain.push_back(o);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->visible = true;
-}
-
-void HomelandUpgradeWindow::HideUIObject(const std::string& path) {
-    if (UIKit::GObject* target = GetUIObject(path)) target->visible = false;
-}
-
-Vector2 HomelandUpgradeWindow::GetUIObjectPosition(const std::string& path) const {
-    const UIKit::GObject* target = GetUIObject(path);
-    return target != nullptr ? target->LocalToRoot(Vector2(0.f)) : Vector2(0.f);
-}
-
-Vector2 HomelandUpgradeWindow::GetUIObjectSize(const std::string& path) const {
-    const UIKit::GObject* target = GetUIObject(path);
-    return target != nullptr ? target->size() : Vector2(0.f);
-}
+namespace GF = GuideableFrame;
+void HomelandUpgradeWindow::ShowUIObject(const std::string& path) { GF::Show(_uiPanel, path, true, "HomelandUpgradeWindow"); }
+void HomelandUpgradeWindow::HideUIObject(const std::string& path) { GF::Hide(_uiPanel, path, true); }
+UIKit::GObject* HomelandUpgradeWindow::GetUIObject(const std::string& path) { return GF::Find(_uiPanel, path, true); }
+Vector2 HomelandUpgradeWindow::GetUIObjectPosition(const std::string& path) { return GF::Position(_uiPanel, path, true); }
+Vector2 HomelandUpgradeWindow::GetUIObjectSize(const std::string& path) { return GF::Size(_uiPanel, path, true); }

@@ -4,13 +4,14 @@
 // farmer with its unlock or upgrade button. The window only offers: the homeland's registries
 // pay and fill it again after every change.
 #include "platform/engine/Math.h"
+#include "tutorial/IGuideableWindow.h"
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 
 #include <functional>
 #include <string>
 
-class HomelandUpgradeWindow : public OcclusionFullWinExtend {
+class HomelandUpgradeWindow : public OcclusionFullWinExtend, public IGuideableWindow {
 public:
     static constexpr const char* COLOR_GREEN = "#57AD34";
 
@@ -23,11 +24,11 @@ public:
                                const UIKit::EventCallback& onClick);
 
     // Where the guide finds the window's parts: child names joined by ".", "" for the whole content.
-    void ShowUIObject(const std::string& path);
-    void HideUIObject(const std::string& path);
-    UIKit::GObject* GetUIObject(const std::string& path) const;
-    Vector2 GetUIObjectPosition(const std::string& path) const;
-    Vector2 GetUIObjectSize(const std::string& path) const;
+    void ShowUIObject(const std::string& path) override;
+    void HideUIObject(const std::string& path) override;
+    UIKit::GObject* GetUIObject(const std::string& path) override;
+    Vector2 GetUIObjectPosition(const std::string& path) override;
+    Vector2 GetUIObjectSize(const std::string& path) override;
 
     UI::Game::UIHomelandUpgradeFrame* panel() const { return _uiPanel; }
     int curId() const { return _curId; }

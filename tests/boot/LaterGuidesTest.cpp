@@ -1,0 +1,249 @@
+// The guides that the main line starts later, played in the shipped game: the homeland guide leads
+// the player by the line from the first road to the first farm, into the farmer house's window
+// (the mask on the first farmer's button) and on to the first building, and a session quit halfway
+// takes it up again where the homeland stands; the achievement guide points
+// at the achievement button once an achievement waits for its diamonds, then into the window. Each
+// step ends when the player does it, the game's time scale is normal however a guide ends, and a
+// finished guide does not show again after a restart.
+#include "BootFixture.h"
+#include "ScriptedPlayer.h"
+
+#include "core/runtime/CommandManager.h"
+#include "core/startup/GameProcedure.h"
+#include "economy/features/FeatureManager.h"
+#include "economy/piles/DiamondTrigger.h"
+#include "economy/player/Player.h"
+#include "economy/wallet/MoneyManager.h"
+#include "homeland/Building.h"
+#include "homeland/BuildingManager.h"
+#include "homeland/Farm.h"
+#include "homeland/FarmManager.h"
+#include "homeland/FarmerController.h"
+#include "homeland/FarmerManager.h"
+#include "homeland/Road.h"
+#include "homeland/RoadManager.h"
+#include "platform/engine/LineRenderer.h"
+#include "tasks/AchievementManager.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/GuideLine.h"
+#include "tutorial/GuideManager.h"
+#include "ui/bindings/GameBinder.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/hud/GameMainWindow.h"
+#include "ui/windows/AchievementWindow.h"
+#include "ui/windows/GuideWindow.h"
+#include "ui/windows/HomelandUpgradeWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace boottest {
+namespace {
+
+using namespace GameLogic;
+using namespace GameLogic::Homeland;
+using scripted::ScriptedPlayer;
+
+Vector3 At(const Component* c) { return c->transform()->position(); }
+
+Tutorial::GuideLine* Line() {
+    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
+    return controller != nullptr ? controller->guideLine() : nullptr;
+}
+bool LineShown() {
+    Tutorial::GuideLine* line = Line();
+    return line != nullptr && line->gameObject()->activeSelf() && line->isFollowing();
+}
+// The line is shown and its far end sits over the object.
+bool LinePointsAt(const Component* c) {
+    if (c == nullptr || !LineShown()) return false;
+    const Vector3 end = Line()->lineRenderer()->GetPosition(1);
+    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
+}
+GuideWindow* Guide() { return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE); }
+UIKit::GObject* GuideTarget() { return Guide() != nullptr ? Guide()->target() : nullptr; }
+// What a main-line row does when it starts with this guide's command.
+void RowStartsGuide(const std::string& tree) { CommandManager::inst().ExecuteCommand("GuideManager.StartGuide", tree); }
+
+// Stands on a pay spot until it stops taking diamonds.
+bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) {
+    if (spot == nullptr || !p.WalkTo(At(spot))) return false;
+    int last = -1;
+    for (int i = 0; i < 200 && MoneyManager::inst().DiamondCount() != last; ++i) {
+        last = MoneyManager::inst().DiamondCount();
+        p.Stand(0.2f);
+    }
+    return true;
+}
+
+class LaterGuidesTest : public BootTest {
+public:
+    bool Boot() {
+        LoadFirstScene();
+        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
+            return false;
+        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
+        return true;
+    }
+
+    // Runs `play` in a child with a fresh game; its result is 0 when every step went as the guide says.
+    template <class Play> void InChild(Play play) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const int result = Boot() ? play() : 2;
+            SaveManager::Save();
+            SaveManager::WaitForSave();
+            if (result != 0) std::fprintf(stderr, "the guided session stopped at step %d\n", result);
+            std::fflush(nullptr);
+            _exit(result);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the guided session did not go as the guide says";
+    }
+};
+
+// The first session: the guide starts with its row, the road is built, and the player quits.
+int PlayHomelandGuideToTheRoad() {
+    ScriptedPlayer p;
+    MoneyManager::inst().SetDiamondCount(1000);
+    Road* road = RoadManager::inst().GetRoad(1);
+    Farm* farm = FarmManager::inst().GetFarm(1);
+    if (road == nullptr || farm == nullptr) return 10;
+    if (Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 11;
+
+    RowStartsGuide("GuideHomeland");
+    p.Stand(0.2f);
+    if (!LinePointsAt(road->buildTrigger())) return 12;
+    p.Stand(2.f); // waiting does not move the guide on
+    if (!LinePointsAt(road->buildTrigger())) return 13;
+    if (!PayAt(p, road->buildTrigger()) || !RoadManager::inst().GetRoadRuntimeData(1)->isBuilt) return 14;
+    p.Stand(0.2f);
+    if (!LinePointsAt(farm->buildTrigger())) return 15;
+    return 0;
+}
+
+// After the restart the row starts the guide again; it passes what is built and goes on from the farm.
+int PlayHomelandGuideFromTheFarm() {
+    ScriptedPlayer p;
+    Farm* farm = FarmManager::inst().GetFarm(1);
+    Building* building = BuildingManager::inst().GetBuilding(1);
+    FarmerController* house = FarmerManager::inst().farmerController();
+    if (farm == nullptr || building == nullptr || house == nullptr) return 10;
+    if (Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 11;
+    RowStartsGuide("GuideHomeland");
+    p.Stand(0.2f);
+    if (!LinePointsAt(farm->buildTrigger())) return 15;
+    if (!PayAt(p, farm->buildTrigger()) || !farm->isBuilt) return 16;
+    p.Stand(0.2f);
+    if (!LinePointsAt(house->trigger())) return 17;
+
+    // In the farmer house the mask shows the first farmer's button; the line stays on the house.
+    if (!p.WalkTo(At(house->trigger()))) return 18;
+    if (!p.Until([] { return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f)) return 19;
+    p.Stand(0.2f);
+    auto* window = WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE);
+    auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(window->panel()->lstUpgradePiece->GetChildAt(0));
+    if (entry == nullptr || GuideTarget() != entry->btnPayDiamond) return 20;
+    if (!LinePointsAt(house->trigger())) return 21;
+    entry->btnPayDiamond->FireClick();
+    p.Stand(0.2f);
+    if (FarmerManager::inst().GetFarmer(1) == nullptr) return 22;
+    if (Guide() != nullptr) return 23;
+    if (!LinePointsAt(building->buildTrigger())) return 24;
+
+    window->panel()->btnClose->FireClick();
+    if (!p.Until([] { return !WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f)) return 25;
+    if (!PayAt(p, building->buildTrigger()) || !building->isBuilt) return 26;
+    p.Stand(0.2f);
+    if (!Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 27;
+    if (LineShown() || Guide() != nullptr) return 28;
+    if (Time::timeScale() != 1.f) return 29;
+    p.Stand(2.f); // the save pass after the finish
+    return 0;
+}
+
+TEST_F(LaterGuidesTest, TheHomelandGuideLeadsFromTheFirstRoadToTheFirstBuildingAcrossARestartAndNeverShowsAgain) {
+    InChild(PlayHomelandGuideToTheRoad);
+    if (HasFatalFailure()) return;
+    InChild(PlayHomelandGuideFromTheFarm);
+    if (HasFatalFailure()) return;
+
+    // The restart: the row that starts it runs again, and the finished guide ends at once.
+    ASSERT_TRUE(Boot());
+    EXPECT_TRUE(Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland"));
+    RowStartsGuide("GuideHomeland");
+    ScriptedPlayer p;
+    p.Stand(0.5f);
+    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
+    ASSERT_NE(controller, nullptr);
+    for (auto* tree : controller->runningGuideBehaviors()) EXPECT_NE(tree->gameObject()->name(), "GuideHomeland");
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// Opens achievements as their row does and earns the first money goal.
+bool AchievementWaits(ScriptedPlayer& p) {
+    CommandManager::inst().ExecuteCommand("FeatureManager.UnlockFeature", "Achievement");
+    RowStartsGuide("GuideAchievement");
+    p.Stand(0.5f);
+    if (Guide() != nullptr) return false; // nothing to claim yet: no mask
+    MoneyManager::inst().AddMoney(BigInteger(100000));
+    return p.Until([] { return AchievementManager::inst().HasWaitingGetRewardTask(); }, 5.f);
+}
+
+int PlayAchievementGuide() {
+    ScriptedPlayer p;
+    if (!AchievementWaits(p)) return 10;
+    p.Stand(0.2f);
+    GameMainWindow* hud = GameMainWindow::inst;
+    if (hud == nullptr || GuideTarget() != hud->GetUIObject("btnAchievement")) return 11;
+    hud->GetUIObject("btnAchievement")->FireClick();
+    if (!p.Until([] { return WindowManager::IsOpened(WindowId::ACHIEVEMENT); }, 3.f)) return 12;
+    p.Stand(0.5f);
+    auto* window = WindowManager::GetWindow<AchievementWindow>(WindowId::ACHIEVEMENT);
+    if (window == nullptr || GuideTarget() != window->panel()->lstAchievementPiece) return 13;
+    window->OnCloseClick();
+    if (!p.Until([] { return !WindowManager::IsOpened(WindowId::ACHIEVEMENT); }, 3.f)) return 14;
+    p.Stand(0.5f);
+    if (!Tutorial::GuideManager::inst().IsGuideFinished("guide_achievement")) return 15;
+    if (Guide() != nullptr) return 16;
+    if (Time::timeScale() != 1.f) return 17;
+    return 0;
+}
+
+// The failure path: the HUD is away when the mask should point at its button, so the guide ends
+// unfinished, with no mask left and the game running at its normal speed.
+int PlayAchievementGuideWithoutTheHud() {
+    ScriptedPlayer p;
+    WindowManager::Close(WindowId::GAME_MAIN, false);
+    p.Stand(0.2f);
+    if (WindowManager::GetWindow(WindowId::GAME_MAIN) != nullptr) return 10;
+    if (!AchievementWaits(p)) return 11;
+    p.Stand(0.5f);
+    if (Tutorial::GuideManager::inst().IsGuideFinished("guide_achievement")) return 12;
+    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
+    if (controller == nullptr) return 13;
+    for (auto* tree : controller->runningGuideBehaviors())
+        if (tree->gameObject()->name() == "GuideAchievement") return 14;
+    if (Guide() != nullptr) return 15;
+    if (Time::timeScale() != 1.f) return 16;
+    return 0;
+}
+
+TEST_F(LaterGuidesTest, TheAchievementGuidePointsAtTheButtonAndTheListOnceAClaimWaits) {
+    InChild(PlayAchievementGuide);
+}
+
+TEST_F(LaterGuidesTest, AnAchievementGuideThatCannotFindTheHudEndsWithoutAMaskAndTheGameRunning) {
+    InChild(PlayAchievementGuideWithoutTheHud);
+}
+
+} // namespace
+} // namespace boottest
