@@ -61,6 +61,10 @@ void GameMainWindow::OnInit() {
     _upgradeSpawnerPanel = std::make_unique<UpgradeSpawnerPanelComponent>(_uiPanel->comSpawnerUpgradePanel);
     _insertAdProgressComponent = std::make_unique<InsertAdProgressComponent>(_uiPanel->comInsertAdProgress);
     _insertAdGiftTurntableComponent = std::make_unique<InsertAdGiftTurntableComponent>(_uiPanel->comInsertAdGiftTurntable);
+    // A won money gift flies its coins to the money counter.
+    _insertAdGiftTurntableComponent->playMoneyEffect = Action<Vector2>([](Vector2 startPos) {
+        if (inst != nullptr) inst->PlayMoneyEffect(startPos);
+    });
     _lstButton = std::make_unique<ListGameMainWindowButton>(_uiPanel->lstButton);
 
     if (_uiPanel->btnGM != nullptr) _uiPanel->btnGM->onClick.Add(UIKit::EventCallback::Bind(this, &GameMainWindow::OnGMClick));
