@@ -74,7 +74,10 @@ void GameMainWindow::OnInit() {
     // The HUD is never closed in play, so it may outlive main; it lets go of the game's event slots
     // at exit, before those are torn down.
     static const bool atExit = std::atexit([] {
-        if (inst != nullptr) inst->Unsubscribe();
+        if (inst == nullptr) return;
+        inst->Unsubscribe();
+        // The watch-ad button listens to the same slots.
+        if (inst->_lstButton) inst->_lstButton->Dispose();
     }) == 0;
     (void)atExit;
 
