@@ -24,6 +24,11 @@
 #include "platform/services/ConsentService.h"
 #include "platform/services/FirebaseService.h"
 #include "services/ThirdInit.h"
+#include "ui/bindings/PreloadBinder.h"
+#include "ui/framework/OcclusionFullWinExtend.h"
+#include "ui/framework/UITool.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/preload/FullBannerRootWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +60,19 @@ public:
         ConsentService::SetDelivery(ConsentService::Delivery::EngineClock);
         FirebaseService::SetDelivery(FirebaseService::Delivery::EngineClock);
         AnalyticsSink::Clear();
+        // The banner root window, which the rules open for the banner's placeholder.
+        UI::Preload::PreloadBinder::BindAll();
+        UITool::LoadUIPackage("Preload", Action<>(), false, "");
+        WindowManager::Register(WindowId::FULL_ROOT, "Preload", BinderTypeOf<UI::Preload::PreloadBinder>(),
+                                SkinTypeOf<UI::Preload::UIFullBannerRootFrame>(), WindowTypeOf<FullBannerRootWindow>(),
+                                false);
     }
     // Last thing in TearDown.
     void EndAdLayer() {
         AdLabor::ResetForTests();
+        WindowManager::ResetForTests();
+        UITool::ResetForTests();
+        OcclusionFullWinExtend::FixBottomHeight = 0.f;
         adsim::AdNetwork::ResetForTests();
         Engine::Reset();
         std::filesystem::remove_all(dir);

@@ -4,7 +4,6 @@
 #include "ads/core/ADUtil.h"
 #include "ads/core/RmtCfgDef.h"
 #include "ads/game/AdLabor.h"
-#include "ads/game/AdSceneName.h"
 #include "ads/game/InternalEventManager.h"
 #include "core/runtime/CodePipeline.h"
 #include "library/MsgType.h"
@@ -15,7 +14,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "services/ThirdSDK.h"
-#include "ui/framework/OcclusionFullWinExtend.h"
+#include "ui/bindings/PreloadBinder.h"
 
 namespace {
 
@@ -28,21 +27,6 @@ public:
 Ref<AdAgentTicker>& Ticker() {
     static Ref<AdAgentTicker> t;
     return t;
-}
-
-// The strip the banner takes at the bottom of the screen, which full-screen windows leave free.
-constexpr float kBannerStripHeight = 120.f;
-
-void ShowBannerStrip() {
-    ADTrader& trader = ADTrader::inst();
-    if (trader.IsAvaiable(AdSceneName::SCN_BANNER)) trader.ShowBanner(AdSceneName::SCN_BANNER);
-    else trader.Load(AdSceneName::SCN_BANNER);
-    OcclusionFullWinExtend::FixBottomHeight = kBannerStripHeight;
-}
-
-void HideBannerStrip() {
-    AdAgent::inst().CloseAllBanner();
-    OcclusionFullWinExtend::FixBottomHeight = 0.f;
 }
 
 } // namespace
@@ -76,8 +60,12 @@ void AdAgent::InitAd() {
     Ad::ADUtil::calleeVideoStateChange = &AdLabor::OnVideoStateChange;
     Ad::ADUtil::calleeLastGameName = [] { return AdAgent::inst().FetchLastGameName(); };
     Ad::ADUtil::calleeCountryCode = [] { return ThirdSDK::inst().GetCurFixedCountryCode(); };
-    if (!AdLabor::bannerStripShow) AdLabor::bannerStripShow = &ShowBannerStrip;
-    if (!AdLabor::bannerStripHide) AdLabor::bannerStripHide = &HideBannerStrip;
+    // The banner placeholder shows, loads and closes its banners through the facade.
+    UI::Preload::UIBannerPlaceHolder::adCalls = {
+        [](const std::string& scene) { return ADTrader::inst().IsAvaiable(scene); },
+        [](const std::string& scene) { ADTrader::inst().ShowBanner(scene); },
+        [](const std::string& scene) { ADTrader::inst().Load(scene); },
+        [] { AdAgent::inst().CloseAllBanner(); }};
     ADTrader::inst().InitAd();
     _hasInit = true;
     ThirdSDK::inst().AddListener(THIRD_EVENT_TYPE::TET_AD_INIT_COMPLETE,

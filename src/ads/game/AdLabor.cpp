@@ -12,6 +12,7 @@
 #include "library/TimeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/lang/Format.h"
+#include "ui/bindings/PreloadBinder.h"
 #include "ui/framework/WindowManager.h"
 
 namespace {
@@ -176,16 +177,16 @@ void AdLabor::ShowBanner() {
         return;
     }
     if (!WindowManager::IsOpened(WindowId::FULL_ROOT)) WindowManager::Open(WindowId::FULL_ROOT);
-    if (bannerStripShow) {
+    if (auto* strip = UI::Preload::UIBannerPlaceHolder::inst) {
         CLog::Log("AdLabor: ShowBanner success");
-        bannerStripShow();
+        strip->ShowBanner();
     } else {
         CLog::Log("AdLabor: ShowBanner failed, UIBannerPlaceHolder.inst is null");
     }
 }
 
 void AdLabor::HideBanner() {
-    if (bannerStripHide) bannerStripHide();
+    if (auto* strip = UI::Preload::UIBannerPlaceHolder::inst) strip->HideBanner();
 }
 
 void AdLabor::OnVideoStateChange(bool avaiable) { VorLabs::MsgType::AD_VIDEO_STATE_CHANGE.SafeInvoke(avaiable); }
@@ -200,6 +201,4 @@ void AdLabor::ResetForTests() {
     _lastVideoClose = 0.f;
     _adState = EnumAdState::None;
     _started = false;
-    bannerStripShow = nullptr;
-    bannerStripHide = nullptr;
 }

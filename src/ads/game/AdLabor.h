@@ -34,10 +34,6 @@ public:
     static void HideBanner();
     static void OnVideoStateChange(bool avaiable);
 
-    // The banner strip at the bottom of the screen; absent while these are empty.
-    static inline std::function<void()> bannerStripShow;
-    static inline std::function<void()> bannerStripHide;
-
     static bool hasInit() { return _hasInit; }
     static EnumAdState adState() { return _adState; }
     static float lastVideoClose() { return _lastVideoClose; }

@@ -1,6 +1,7 @@
 #include "core/startup/GameInit.h"
 
 #include "ads/core/RmtCfgDef.h"
+#include "ads/game/HudAdHooks.h"
 #include "core/globals/ABConfig.h"
 #include "core/globals/DailyResetModel.h"
 #include "core/audio/SoundCache.h"
@@ -52,6 +53,7 @@ void GameInit::Start() {
     sound.SetSfxMixer(sfxMixer.get());
 
     RmtCfgDef::InitDefault();
+    HudAdHooks::Install();
 
     UIKit::UBBParser::inst = std::make_shared<BrUBBParser>();
     WindowExtend::calleeWindowOpen = Action<>(&UIStacker::OnWindowOpen);

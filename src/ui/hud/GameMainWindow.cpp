@@ -61,6 +61,10 @@ void GameMainWindow::OnInit() {
     _upgradeSpawnerPanel = std::make_unique<UpgradeSpawnerPanelComponent>(_uiPanel->comSpawnerUpgradePanel);
     _insertAdProgressComponent = std::make_unique<InsertAdProgressComponent>(_uiPanel->comInsertAdProgress);
     _insertAdGiftTurntableComponent = std::make_unique<InsertAdGiftTurntableComponent>(_uiPanel->comInsertAdGiftTurntable);
+    // A won money gift flies its coins to the money counter.
+    _insertAdGiftTurntableComponent->playMoneyEffect = Action<Vector2>([](Vector2 startPos) {
+        if (inst != nullptr) inst->PlayMoneyEffect(startPos);
+    });
     _lstButton = std::make_unique<ListGameMainWindowButton>(_uiPanel->lstButton);
 
     if (_uiPanel->btnGM != nullptr) _uiPanel->btnGM->onClick.Add(UIKit::EventCallback::Bind(this, &GameMainWindow::OnGMClick));
@@ -70,7 +74,10 @@ void GameMainWindow::OnInit() {
     // The HUD is never closed in play, so it may outlive main; it lets go of the game's event slots
     // at exit, before those are torn down.
     static const bool atExit = std::atexit([] {
-        if (inst != nullptr) inst->Unsubscribe();
+        if (inst == nullptr) return;
+        inst->Unsubscribe();
+        // The watch-ad button listens to the same slots.
+        if (inst->_lstButton) inst->_lstButton->Dispose();
     }) == 0;
     (void)atExit;
 
