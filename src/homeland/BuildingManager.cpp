@@ -26,11 +26,12 @@ BuildingRuntimeData DefaultRecord(int id) {
 
 BuildingManager::BuildingManager() : _registry(kTexts) {
     _registry.AddRows(cfg::ConfigManager::inst().GetBuildingData());
-    SaveManager::RegisterSaveable(this);
     if (auto saved = SaveManager::LoadData<SaveData>(SaveKey))
         _registry.LoadRecords(saved->dictBuildingRuntimeData, [](BuildingRuntimeData d) { return d; });
     for (const auto& [id, record] : _registry.records())
         if (record.isBuilt) UnlockHomelandFeature(FeatureBase + id);
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 BuildingManager::~BuildingManager() { SaveManager::UnregisterSaveable(this); }

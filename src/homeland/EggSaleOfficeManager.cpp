@@ -32,7 +32,6 @@ const ResourceData* Pick(const std::vector<cfg::ResourcePtr>& pool, const std::v
 } // namespace
 
 EggSaleOfficeManager::EggSaleOfficeManager() {
-    SaveManager::RegisterSaveable(this);
     if (auto saved = SaveManager::LoadData<SaveData>(SaveKey)) {
         _dictEggSaleOfficeRuntimeData.clear();
         for (const auto& [id, record] : saved->dictEggSaleOfficeRuntimeData) {
@@ -45,6 +44,8 @@ EggSaleOfficeManager::EggSaleOfficeManager() {
         }
         _saleTimesWithoutRareReward = std::max(0, saved->saleTimesWithoutRareReward);
     }
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 EggSaleOfficeManager::~EggSaleOfficeManager() { SaveManager::UnregisterSaveable(this); }

@@ -34,11 +34,12 @@ const cfg::Homeland::FarmIncomeLevelData* LevelRow(const cfg::Homeland::FarmData
 
 FarmManager::FarmManager() : _registry(kTexts) {
     _registry.AddRows(cfg::ConfigManager::inst().GetFarmData());
-    SaveManager::RegisterSaveable(this);
     if (auto saved = SaveManager::LoadData<SaveData>(SaveKey))
         _registry.LoadRecords(saved->dictFarmRuntimeData, &FarmManager::NormalizeRuntimeData);
     for (const auto& [id, record] : _registry.records())
         if (record.isBuilt) UnlockHomelandFeature(FeatureBase + id);
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 FarmManager::~FarmManager() { SaveManager::UnregisterSaveable(this); }

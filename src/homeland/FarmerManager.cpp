@@ -30,7 +30,6 @@ FarmerRuntimeData BuiltRecord(int id, int level = 1) {
 
 FarmerManager::FarmerManager() : _registry(kTexts) {
     _registry.AddRows(cfg::ConfigManager::inst().GetFarmerData());
-    SaveManager::RegisterSaveable(this);
     if (auto saved = SaveManager::LoadData<SaveData>(SaveKey))
         _registry.LoadRecords(saved->dictFarmerRuntimeData, [](FarmerRuntimeData d) {
             d.level = std::max(1, d.level);
@@ -38,6 +37,8 @@ FarmerManager::FarmerManager() : _registry(kTexts) {
         });
     for (const auto& [id, record] : _registry.records())
         if (record.isBuilt) UnlockHomelandFeature(FeatureBase + id);
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 FarmerManager::~FarmerManager() { SaveManager::UnregisterSaveable(this); }

@@ -26,11 +26,12 @@ RoadRuntimeData DefaultRecord(int id) {
 
 RoadManager::RoadManager() : _registry(kTexts) {
     _registry.AddRows(cfg::ConfigManager::inst().GetRoadData());
-    SaveManager::RegisterSaveable(this);
     if (auto saved = SaveManager::LoadData<SaveData>(SaveKey))
         _registry.LoadRecords(saved->dictRoadRuntimeData, [](RoadRuntimeData d) { return d; });
     for (const auto& [id, record] : _registry.records())
         if (record.isBuilt) UnlockHomelandFeature(FeatureBase + id);
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 RoadManager::~RoadManager() { SaveManager::UnregisterSaveable(this); }

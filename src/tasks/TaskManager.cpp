@@ -28,11 +28,12 @@ std::string Id(int id) { return std::to_string(id); }
 TaskManager::TaskManager() {
     _lstRuningTasks.reserve(MAX_CONCURRENT_TASK_COUNT);
     _allTasks = cfg::ConfigManager::inst().GetTaskData();
+    if (auto record = SaveManager::LoadData<SaveData>(SaveKey))
+        _CompletedTaskSet = std::set<int>(record->lstCompletedTasks.begin(), record->lstCompletedTasks.end());
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
     MsgType::ON_FEATURE_UNLOCKED += Action<FeatureEnum>::Bind(this, &TaskManager::OnFeatureUnlocked);
     SaveManager::RegisterSaveable(this);
     Framework::MonoMgr::inst().AddUpdateListener(Action<>::Bind(this, &TaskManager::ProcessWaitCompleteQueue));
-    if (auto record = SaveManager::LoadData<SaveData>(SaveKey))
-        _CompletedTaskSet = std::set<int>(record->lstCompletedTasks.begin(), record->lstCompletedTasks.end());
 }
 
 TaskManager::~TaskManager() {

@@ -30,8 +30,9 @@ std::vector<std::string> Split(const std::string& text) {
 } // namespace
 
 BuffFactory::BuffFactory() {
-    SaveManager::RegisterSaveable(this);
     if (auto record = SaveManager::LoadData<SaveData>(SaveKey)) _idCounter = record->idCounter;
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 BuffFactory::~BuffFactory() { SaveManager::UnregisterSaveable(this); }

@@ -22,8 +22,9 @@ std::string EggKindPath(std::string_view prefix, cfg::EnumEggType type, cfg::Enu
 }
 
 EggFactory::EggFactory() {
-    SaveManager::RegisterSaveable(this);
     if (auto record = SaveManager::LoadData<SaveData>(SaveKey)) _eggId = record->eggId;
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 EggFactory::~EggFactory() { SaveManager::UnregisterSaveable(this); }

@@ -9,11 +9,12 @@
 namespace GameLogic::Egg {
 
 EggSpawnerManager::EggSpawnerManager() {
-    SaveManager::RegisterSaveable(this);
     if (auto record = SaveManager::LoadData<SaveData>(SaveKey)) {
         if (record->spawnerWithoutInstance) _dictSpawnerWithoutInstance = *record->spawnerWithoutInstance;
         _totalSpawnedEggCount = record->totalSpawnedEggCount;
     }
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 EggSpawnerManager::~EggSpawnerManager() { SaveManager::UnregisterSaveable(this); }

@@ -10,9 +10,10 @@ namespace GameLogic {
 
 FeatureManager::FeatureManager() {
     if (auto record = SaveManager::LoadData<SaveData>(SaveKey)) _featureUnlocked = record->featureUnlocked;
-    SaveManager::RegisterSaveable(this);
     CommandManager::inst().RegisterCommand("FeatureManager.UnlockFeature",
                                            [this](const std::vector<std::string>& args) { UnlockFeatureCommand(args); });
+    // Registered last, so a constructor that throws leaves nothing pointing at it.
+    SaveManager::RegisterSaveable(this);
 }
 
 FeatureManager::~FeatureManager() { SaveManager::UnregisterSaveable(this); }

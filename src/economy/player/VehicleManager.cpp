@@ -18,7 +18,6 @@ constexpr float kForever = std::numeric_limits<float>::max();
 
 VehicleManager::VehicleManager() {
     _saveTimer = 1.f;
-    SaveManager::RegisterSaveable(this);
     if (auto record = SaveManager::LoadData<SaveData>(SAVE_KEY)) {
         // A vehicle the table no longer has falls back to walking instead of failing every launch.
         if (const cfg::VehicleData* saved = FindVehicle(record->curVehicleId)) {
@@ -29,8 +28,11 @@ VehicleManager::VehicleManager() {
             Debug::LogWarning("VehicleManager: unknown saved vehicle " + record->curVehicleId + ", walking");
         }
     }
-    Framework::MonoMgr::inst().AddUpdateListener(Action<>::Bind(this, &VehicleManager::Update));
     if (_curVehicleData == nullptr) ChangeVehicle(DEFAULT_VEHICLE_ID, kForever);
+    // Registered last: a constructor that throws (a broken vehicle table) leaves nothing pointing
+    // at the half-built manager.
+    SaveManager::RegisterSaveable(this);
+    Framework::MonoMgr::inst().AddUpdateListener(Action<>::Bind(this, &VehicleManager::Update));
 }
 
 VehicleManager::~VehicleManager() { SaveManager::UnregisterSaveable(this); }
