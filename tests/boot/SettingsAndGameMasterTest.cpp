@@ -36,11 +36,9 @@ class SettingsTest : public BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        savedUseGm = ABConfig::USE_GM;
         savedPassword = GameSettings::GmPassword;
     }
     void TearDown() override {
-        ABConfig::USE_GM = savedUseGm;
         GameSettings::GmPassword = savedPassword;
         Time::SetTimeScale(1.f);
         BootTest::TearDown();
@@ -74,7 +72,6 @@ protected:
         return b->visible && b->touchable;
     }
 
-    bool savedUseGm = true;
     std::string savedPassword;
 };
 
@@ -203,25 +200,22 @@ TEST_F(SettingsTest, ThePasswordUnlocksOnTheKeystrokeThatCompletesItOnceAndShows
     EXPECT_EQ(events, 1) << "typing it again once unlocked raises nothing";
 }
 
-TEST_F(SettingsTest, ThePasswordIsTheGamesSettingAndABuildWithoutTheToolsNeverUnlocks) {
+TEST_F(SettingsTest, ThePasswordIsTheGamesSetting) {
     struct Case {
         const char* name;
-        bool useGm;
         std::string setting;
         std::string typed;
         bool fieldShown;
         bool unlocks;
     };
     const Case cases[] = {
-        {"changed setting, new text", true, "Orchard-77", "Orchard-77", true, true},
-        {"changed setting, old default", true, "Orchard-77", "Plumtree48", true, false},
-        {"empty setting, cleared field", true, "", "", true, false},
-        {"build without the tools", false, "Plumtree48", "Plumtree48", false, false},
+        {"changed setting, new text", "Orchard-77", "Orchard-77", true, true},
+        {"changed setting, old default", "Orchard-77", "Plumtree48", true, false},
+        {"empty setting, cleared field", "", "", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteKey("IsGmUnlocked");
-        ABConfig::USE_GM = c.useGm;
         GameSettings::GmPassword = c.setting;
         if (GameMainWindow::inst == nullptr) {
             ASSERT_NE(StartGame(), nullptr);
@@ -238,11 +232,6 @@ TEST_F(SettingsTest, ThePasswordIsTheGamesSettingAndABuildWithoutTheToolsNeverUn
         EXPECT_EQ(GmButtonShown(), c.unlocks);
         CloseWith(w->panel()->btnClose, WindowId::SETTING);
     }
-    // A store that says unlocked shows nothing in a build without the tools.
-    ABConfig::USE_GM = false;
-    PlayerPrefs::SetInt("IsGmUnlocked", 1);
-    VorLabs::MsgType::GM_STATE_CHANGE.SafeInvoke();
-    EXPECT_FALSE(GmButtonShown());
 }
 
 class GameMasterTest : public SettingsTest {

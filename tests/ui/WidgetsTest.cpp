@@ -1,8 +1,9 @@
-// Unit conversions, camera-relative directions and the pop fades.
+// The markup line break, unit conversions, camera-relative directions and the pop fades.
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/GObject.h"
+#include "ui/widgets/BrUBBParser.h"
 #include "ui/widgets/UnitCvtUtil.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,17 @@
 #include <cmath>
 
 namespace {
+
+TEST(BrUBBParserTest, AnOpeningBreakTagBreaksTheLineAndAClosingOneAddsNothing) {
+    const BrUBBParser parser;
+    struct Case {
+        const char* markup;
+        const char* text;
+    };
+    for (const Case& c : {Case{"one[br]two", "one\ntwo"}, Case{"one[br][/br]two", "one\ntwo"},
+                          Case{"one[/br]two", "onetwo"}, Case{"[br][br]", "\n\n"}})
+        EXPECT_EQ(parser.Parse(c.markup), c.text) << c.markup;
+}
 
 TEST(UnitCvtUtilTest, PixelsBecomeDensityIndependentUnits) {
     Screen::SetDpi(320.f);

@@ -1,6 +1,6 @@
 #pragma once
-// Build switches. USE_BANNER is read (the ad layer shows no banner while it is false), and USE_GM
-// (the game-master tools exist only in builds that keep it on; release builds leave it off).
+// Build switches. USE_BANNER is read (the ad layer shows no banner while it is false). USE_GM is
+// on in every build: the game-master password is what keeps the tools from players.
 
 class ABConfig {
 public:
@@ -20,11 +20,7 @@ public:
     static inline bool HIDE_KEY_IN_CORRECT = true;
     static inline bool JOIN_GAME_ON_FIRST_INSTALL = true;
     static inline bool USE_SMOOTHING_LEVEL_DIFF = false;
-#ifdef NDEBUG
-    static inline bool USE_GM = false;
-#else
     static inline bool USE_GM = true;
-#endif
 
     // Start-up calls it; the switches are fixed values, so there is nothing to do.
     static void Init() {}

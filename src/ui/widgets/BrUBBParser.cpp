@@ -1,5 +1,6 @@
 #include "ui/widgets/BrUBBParser.h"
 
 BrUBBParser::BrUBBParser() {
-    handlers["br"] = [](std::string_view, bool, std::string_view) { return std::string("\n"); };
+    // A closing [/br] adds nothing: [br][/br] is one break.
+    handlers["br"] = [](std::string_view, bool end, std::string_view) { return end ? std::string() : std::string("\n"); };
 }
