@@ -1,42 +1,20 @@
-// links: hatch_core hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_economy hatch_config hatch_library hatch_framework hatch_controls hatch_tween hatch_pool hatch_engine hatch_lang
-// The whole factory running headless: both lines with every bench bought and holding a spawner,
-// belts carrying small eggs, and the scripted player walking its rounds (collector, sale office,
-// coin pile). One boot per process; the benchmarks share it.
-//   BM_FactoryFrame    median time of one Engine::Step at 60 frames per second
-//   BM_OneHourOfPlay   216,000 frames of play, total time
-#include "../tests/boot/ScriptedPlayer.h"
+// links: hatch_core hatch_tutorial hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_homeland hatch_bt hatch_economy hatch_config hatch_library hatch_framework hatch_controls hatch_tween hatch_pool hatch_engine hatch_lang
+// The whole factory running headless, linked as the app is: both lines with every bench bought and
+// holding a spawner, belts carrying small eggs, and the scripted player walking its rounds
+// (collector, sale office, coin pile). Every auto-save is written, as the app's --fast loop does:
+// before a frame, a pass still being written is waited for, and those waits are counted apart.
+// One boot per process; the benchmarks share it, the hour first.
+//   BM_OneHourOfPlay   216,000 frames of play: main_s is the main thread's time without the waits
+//                      for the save worker (wait_s), goal_ratio main_s / 2 s; early_us and late_us
+//                      the median frame of the hour's first and last ten minutes; baseline 1 when
+//                      the state after the hour is the one in tests/boot/data/factory_hour.json
+//                      (HATCH_BENCH_RECORD=1 writes it)
+//   BM_FactoryFrame    median time of one Engine::Step at 60 frames per second, goal_ratio / 250 µs
+#include "../tests/boot/FactoryHour.h"
 
-#include "core/audio/AudioManager.h"
-#include "core/audio/EffectManager.h"
-#include "core/runtime/AutoFPS.h"
-#include "core/startup/GameInit.h"
-#include "core/startup/GameProcedure.h"
-#include "core/startup/PreloadInit.h"
-#include "economy/ad/AdRewardBox.h"
-#include "economy/ad/AdRewardBoxController.h"
-#include "economy/ad/AdRewardConfig.h"
-#include "economy/egg/EggSpawner.h"
-#include "economy/egg/EggSpawnerFactory.h"
-#include "economy/features/FeatureManager.h"
-#include "economy/piles/DiamondPicker.h"
-#include "economy/piles/MoneyMatrix.h"
-#include "economy/piles/MoneyPicker.h"
-#include "economy/player/CameraController.h"
-#include "economy/productionline/ConveyerBelt.h"
-#include "economy/productionline/EggCollector.h"
-#include "economy/productionline/EggSaleOffice.h"
-#include "economy/productionline/ProductionLine.h"
-#include "economy/productionline/Workbench.h"
-#include "economy/shop/EggShop.h"
-#include "framework/ProcedureMgr.h"
-#include "library/Core.h"
-#include "platform/controls/JoystickInput.h"
-#include "platform/controls/VirtualCamera.h"
 #include "platform/engine/Application.h"
-#include "platform/lang/DateTime.h"
 #include "platform/lang/Log.h"
 #include "platform/services/ConsentService.h"
-#include "services/ThirdInit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,84 +22,115 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
-#include <typeinfo>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-using namespace GameLogic;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.f / 60.f;
+// The assets folder sits beside the tests in the source tree.
+const fs::path kHourBaseline = fs::path(HATCH_ASSETS_DIR).parent_path() / "tests/boot/data/factory_hour.json";
 
-bool InGame() {
-    auto& procedures = Framework::ProcedureMgr::inst();
-    return procedures.ProcedureFSM() && dynamic_cast<GameProcedure*>(procedures.CurrentProcedure()) != nullptr;
-}
+double g_waitSeconds = 0;
 
+// One frame as the app's --fast loop runs it.
 void Step() {
     ConsentService::WaitIdle();
-    Engine::Step(kFrame);
+    if (SaveManager::IsSaving()) {
+        const auto t0 = Clock::now();
+        SaveManager::WaitForSave();
+        g_waitSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    Engine::Step(factoryhour::kFrame);
 }
 
-// Boots once, buys every bench, puts a spawner on each and lets the belts fill.
+// The temporary folder goes when the program ends.
+struct DataFolder {
+    fs::path path = fs::temp_directory_path() / ("hatch_bench_factory_" + std::to_string(::getpid()));
+    ~DataFolder() {
+        SaveManager::WaitForSave();
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 bool Factory() {
+    static DataFolder folder;
     static const bool ready = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("hatch_bench_factory_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        Application::SetPersistentDataPath(dir.string());
+        fs::remove_all(folder.path);
+        Application::SetPersistentDataPath(folder.path.string());
         Log::SetConsoleLevel(LogLevel::Warning);
-        const DateTime day = DateTime::ParseIso("2026-03-01T08:00:00Z");
-        DateTime::SetUtcNowProvider([day] { return day.AddSeconds(Time::timeAsDouble()); });
-        SceneManager::LoadScene("Launch");
-        for (int i = 0; i < 10000 && !InGame(); ++i) Step();
-        if (!InGame()) return false;
-        for (int i = 0; i < 60; ++i) Step();
-        FeatureManager& features = FeatureManager::inst();
-        features.UnlockFeature(FeatureEnum::SaleOffice);
-        features.UnlockFeature(FeatureEnum::PayForWorkbench);
-        int id = 1;
-        for (const auto& line : ProductionLine::ProductionLineManager::inst().GetAllLines()) {
-            for (std::size_t i = 0; i < line->Workbenches().size(); ++i)
-                features.UnlockFeature(line->GetWorkbenchFeature(static_cast<int>(i)));
-            for (const auto& bench : line->Workbenches()) {
-                Egg::EggSpawner* spawner = Egg::EggSpawnerFactory::CreateEggSpawner(cfg::EnumEggType::Wimblewomp,
-                                                                                   cfg::EnumAddition::None, id++);
-                if (spawner == nullptr) return false;
-                bench->PutSpawner(spawner);
-            }
-        }
-        // A minute of spawning: the belts are full from bench to collector.
-        for (int i = 0; i < 60 * 60; ++i) Step();
-        return true;
+        factoryhour::StartDayClock();
+        return factoryhour::BuildFactory(Step);
     }();
     return ready;
 }
 
-// The player's round: collector, sale spot, coin pile, and back.
-class Round {
-public:
-    explicit Round(scripted::ScriptedPlayer& p) : p_(p) {
-        auto* line = ProductionLine::ProductionLineManager::inst().GetLine(1);
-        collector_ = line->GetComponentInChildren<EggCollector>(true)->transform()->position();
-        auto* office = Object::FindObjectOfType<ProductionLine::EggSaleOffice>(true);
-        sell_ = office->_sellEggTrigger->transform()->position();
-        pile_ = office->GetMoneyMatrix()->transform()->position();
-    }
-    void Walk() {
-        p_.WalkTo(collector_, 30.f);
-        p_.Stand(0.5f);
-        p_.WalkTo(sell_, 30.f);
-        p_.Stand(1.f);
-        p_.WalkTo(pile_, 30.f);
-        p_.Stand(0.5f);
-    }
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
 
-private:
-    scripted::ScriptedPlayer& p_;
-    Vector3 collector_{0.f}, sell_{0.f}, pile_{0.f};
-};
+void BM_OneHourOfPlay(benchmark::State& state) {
+    if (!Factory()) {
+        state.SkipWithError("the factory did not start");
+        return;
+    }
+    // The test run's brief pass only proves the benchmark still plays; a measurement plays the hour.
+    const bool brief = std::getenv("HATCH_BENCH_BRIEF") != nullptr;
+    const int kFrames = brief ? 3000 : factoryhour::kHourFrames;
+    const int kTenMinutes = std::min(kFrames / 6, 36000);
+    for (auto _ : state) {
+        std::vector<double> early, late;
+        early.reserve(static_cast<std::size_t>(kTenMinutes));
+        late.reserve(static_cast<std::size_t>(kTenMinutes));
+        int frame = 0;
+        g_waitSeconds = 0;
+        const auto start = Clock::now();
+        const int frames = factoryhour::PlayRounds(
+            [&] {
+                const auto t0 = Clock::now();
+                const double waited = g_waitSeconds;
+                Step();
+                const double us =
+                    std::chrono::duration<double, std::micro>(Clock::now() - t0).count() - (g_waitSeconds - waited) * 1e6;
+                if (frame < kTenMinutes) early.push_back(us);
+                else if (frame >= kFrames - kTenMinutes) late.push_back(us);
+                ++frame;
+            },
+            kFrames);
+        const double total = std::chrono::duration<double>(Clock::now() - start).count();
+        const double main = total - g_waitSeconds;
+        state.SetIterationTime(main);
+        state.counters["frames"] = frames;
+        state.counters["main_s"] = main;
+        state.counters["wait_s"] = g_waitSeconds;
+        state.counters["goal_ratio"] = main / (2.0 * frames / factoryhour::kHourFrames);
+        state.counters["early_us"] = Median(early);
+        state.counters["late_us"] = Median(late);
+    }
+    if (brief) return;
+    const Json now = factoryhour::Snapshot();
+    if (std::getenv("HATCH_BENCH_RECORD") != nullptr) {
+        std::ofstream(kHourBaseline) << now.dump(1) << '\n';
+        return;
+    }
+    std::ifstream in(kHourBaseline);
+    const Json baseline = Json::parse(in, nullptr, false);
+    state.counters["baseline"] = baseline == now ? 1 : 0;
+    if (baseline != now) {
+        const fs::path got = fs::temp_directory_path() / "factory_hour.got.json";
+        std::ofstream(got) << now.dump(1) << '\n';
+        std::fprintf(stderr, "The state after the hour differs from %s; it is in %s\n", kHourBaseline.c_str(),
+                     got.c_str());
+    }
+}
+BENCHMARK(BM_OneHourOfPlay)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 void BM_FactoryFrame(benchmark::State& state) {
     if (!Factory()) {
@@ -134,37 +143,18 @@ void BM_FactoryFrame(benchmark::State& state) {
     for (auto _ : state) {
         const float a = static_cast<float>(frame++) * 0.02f;
         Input::SetJoystick(Vector2(std::cos(a), std::sin(a)));
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = Clock::now();
+        const double waited = g_waitSeconds;
         Step();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count() -
+                         (g_waitSeconds - waited) * 1e6);
     }
     Input::SetJoystick(Vector2(0.f));
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros.empty() ? 0.0 : micros[micros.size() / 2];
+    const double median = Median(micros);
+    state.counters["median_us"] = median;
+    state.counters["goal_ratio"] = median / 250.0;
     state.counters["colliders"] = static_cast<double>(Object::FindObjectsOfType<Collider>().size());
 }
 BENCHMARK(BM_FactoryFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
-
-void BM_OneHourOfPlay(benchmark::State& state) {
-    if (!Factory()) {
-        state.SkipWithError("the factory did not start");
-        return;
-    }
-    // The test run's brief pass only proves the benchmark still plays; a measurement plays the hour.
-    const int kFrames = std::getenv("HATCH_BENCH_BRIEF") != nullptr ? 3000 : 216000;
-    for (auto _ : state) {
-        int frames = 0;
-        scripted::ScriptedPlayer p(
-            [&frames] {
-                ++frames;
-                Step();
-            },
-            kFrame);
-        Round round(p);
-        while (frames < kFrames) round.Walk();
-        state.counters["frames"] = frames;
-    }
-}
-BENCHMARK(BM_OneHourOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
