@@ -363,6 +363,8 @@ FIRST_EGG = 2  # Wimblewomp, the egg the first refresh offers
 FIRST_GUIDE_ID = "guide_first_loop"
 ACHIEVEMENT_GUIDE_ID = "guide_achievement"
 HOMELAND_GUIDE_ID = "guide_homeland"
+# The HUD's Incubate button in its row of action buttons.
+INCUBATE_BUTTON = "lstButton.btnIncubate"
 # The first farmer's unlock button on the homeland window's farmer page.
 FIRST_FARMER_BUTTON = "lstUpgradePiece.comFarmerUpgradePiece.btnPayDiamond"
 
@@ -399,30 +401,79 @@ def once(guide_id, steps):
     ])
 
 
+def unless(check, steps):
+    """The steps, skipped when the check already holds: a guide started again passes what is done."""
+    return task("Selector", children=[check, task("Sequence", children=steps)])
+
+
 def first_guide_tree(targets):
     """The first loop: egg shop, buy, bench, incubate, collect, sell; then the task strip opens.
 
     The task strip only starts after it, so the guide opens what the loop needs itself: the shop's
-    refresh with a fixed first egg, and the sale office once a box is in hand."""
-    steps = [
+    refresh with a fixed first egg, and the sale office once a box is in hand. A quit may cut it off
+    anywhere and the next launch starts it again from the top, so each step is skipped when what
+    the saves hold has passed it: an egg on the counter, in the bag or on a bench, a spawner on a
+    bench. The refresh is locked again until the end, so a new player cannot spend the egg's money
+    on refreshes; and an egg in the bag comes into the hand, since the bag strip opens later."""
+    refresh = unless(task("CheckEggShopHasEgg"), [
         task("UnlockFeature", {"feature": FEATURE_SHOP_REFRESH}),
         task("ChangeRefreshEggResult", {"result": FIRST_EGG}),
         line_to(targets["shop"]),
+        task("WaitPlayerRefreshEgg"),
+    ])
+    buy = unless(task("CheckPlayerHasEggOrSpawner"), [
+        refresh,
+        task("UnlockFeature", {"feature": FEATURE_SHOP_REFRESH, "isUnlock": False}),
+        line_to(targets["shop"]),
         task("WaitPlayerBuyEgg"),
+    ])
+    put = unless(task("CheckWorkbenchHolds", {"isSpawner": False}), [
+        buy,
+        task("PickUpEggFromBag"),
         line_to(targets["bench"]),
         task("WaitEggPutToWorkbench"),
-        task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": "lstButton", "isShowMask": True}),
+    ])
+    # The mask waits for the Incubate button, which shows only with the player at the bench.
+    incubate = unless(task("CheckWorkbenchHolds", {"isSpawner": True}), [
+        put,
+        line_to(targets["bench"]),
+        task("WaitUIObjectShowOrHide", {"windowId": GAME_MAIN, "path": INCUBATE_BUTTON, "isShow": True}),
+        task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": INCUBATE_BUTTON, "isShowMask": True}),
         task("WaitEggIncubate"),
         task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+    ])
+    steps = [
+        incubate,
         line_to(targets["collector"]),
         task("WaitPlayerCollectEggBox"),
         task("UnlockFeature", {"feature": FEATURE_SALE_OFFICE}),
         line_to(targets["office"]),
         task("WaitPlayerSellEggBox"),
         task("ShowOrHideGuideLine", {"isShow": False}),
+        task("UnlockFeature", {"feature": FEATURE_SHOP_REFRESH}),
         task("UnlockFeature", {"feature": FEATURE_TASK}),
     ]
-    return {"root": once(FIRST_GUIDE_ID, steps)}
+    return once(FIRST_GUIDE_ID, steps)
+
+
+def later_guide(tree_name, guide_id):
+    """A launch starts a later guide that is unfinished once the row that starts it has ended: that
+    row's command will not run again. A row still running starts it itself when it is restored."""
+    row = next(r["id"] for r in json.loads((CONFIGS / "tbtask.json").read_text())
+               if {"name": "GuideManager.StartGuide", "args": tree_name} in r["lst_command"])
+    return task("ReturnSuccess", children=[task("Sequence", children=[
+        task("Inverter", children=[task("IsGuideFinished", {"guideId": guide_id})]),
+        task("IsTaskFinish", {"taskId": row}),
+        task("StartGuide", {"guideTreeName": tree_name}),
+    ])])
+
+
+def main_guide_tree(targets):
+    return {"root": task("Sequence", children=[
+        task("ReturnSuccess", children=[first_guide_tree(targets)]),
+        later_guide("GuideAchievement", ACHIEVEMENT_GUIDE_ID),
+        later_guide("GuideHomeland", HOMELAND_GUIDE_ID),
+    ])}
 
 
 def achievement_guide_tree():
@@ -440,17 +491,22 @@ def achievement_guide_tree():
 
 
 def homeland_guide_tree(targets):
-    """The homeland once it opens: the first road, the first farm, its farmer, the first building."""
+    """The homeland once it opens: the first road, the first farm, its farmer, the first building.
+
+    The waits for what is built pass at once for what the saves hold; the farmer's step, which
+    leads into the farmer house, is skipped as a whole once a farmer is built."""
     steps = [
         line_to(targets["road"]),
         task("WaitHomelandRoadBuilt", {"roadId": 1}),
         line_to(targets["farm"]),
         task("WaitHomelandFarmBuilt", {"farmId": 1}),
-        line_to(targets["house"]),
-        task("WaitUIObjectShowOrHide", {"windowId": HOMELAND_UPGRADE, "path": FIRST_FARMER_BUTTON, "isShow": True}),
-        task("ShowMaskGuide", {"windowId": HOMELAND_UPGRADE, "path": FIRST_FARMER_BUTTON, "isShowMask": True}),
-        task("WaitHomelandFarmerBuilt", {"farmerId": -1}),
-        task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+        unless(task("CheckHomelandFarmerBuilt", {"farmerId": -1}), [
+            line_to(targets["house"]),
+            task("WaitUIObjectShowOrHide", {"windowId": HOMELAND_UPGRADE, "path": FIRST_FARMER_BUTTON, "isShow": True}),
+            task("ShowMaskGuide", {"windowId": HOMELAND_UPGRADE, "path": FIRST_FARMER_BUTTON, "isShowMask": True}),
+            task("WaitHomelandFarmerBuilt", {"farmerId": -1}),
+            task("ShowOrHideUI", {"windowId": GUIDE, "path": "", "isShow": False}),
+        ]),
         line_to(targets["building"]),
         task("WaitHomelandBuildingBuilt", {"buildingId": 1}),
         task("ShowOrHideGuideLine", {"isShow": False}),
@@ -465,7 +521,7 @@ def guide_tree_component(tree):
 def guide(targets):
     """The guide's objects; `targets` are the ids of the places the guides point at."""
     return obj("GuideController", [comp("GuideController", {"guideSwitch": True}),
-                                   guide_tree_component(first_guide_tree(targets))], [
+                                   guide_tree_component(main_guide_tree(targets))], [
         obj("GuideLine", [comp("LineRenderer"), comp("GuideLine", {"_lineRollingSpeed": 1.0, "_lineYOffset": 0.2})]),
         obj("SubGuide", children=[
             obj("GuideAchievement", [guide_tree_component(achievement_guide_tree())]),

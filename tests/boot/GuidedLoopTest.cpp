@@ -92,8 +92,12 @@ int PlayGuidedLoop() {
 
     if (!p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put)) return 17;
     p.Stand(0.2f);
+    // While the egg incubates the line stays on the bench; the mask comes with the Incubate button.
+    if (!LinePointsAt(bench) || WindowManager::GetWindow(WindowId::GUIDE) != nullptr) return 18;
+    if (!p.Until([] { return ScriptedPlayer::Shown(scripted::Incubate); }, 120.f)) return 18;
+    p.Stand(0.2f);
     auto* guide = WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
-    if (guide == nullptr || guide->target() == nullptr || guide->target()->name != "lstButton") return 18;
+    if (guide == nullptr || guide->target() == nullptr || guide->target()->name != "btnIncubate") return 18;
 
     if (!p.Press(scripted::Incubate, 120.f)) return 19;
     p.Stand(0.5f);

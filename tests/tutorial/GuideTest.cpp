@@ -497,11 +497,13 @@ TEST_F(GuideFixture, TheShippedGuideTreesBuildAndPointAtObjectsOfTheScene) {
             EXPECT_TRUE(started.count(where.substr(prefix.size()))) << where << " never starts";
         }
     }
-    // A feature opens once: what the first guide opens, no row opens again.
+    // A feature opens once: what the first guide opens (it may lock one for a while and open it
+    // again), no row opens again.
+    std::set<std::string> guideOpens;
     std::function<void(const Json&)> collect = [&](const Json& j) {
         if (j.is_object()) {
-            if (j.value("type", "") == "UnlockFeature") {
-                unlocked.insert(EnumToString(static_cast<GameLogic::FeatureEnum>(j["fields"]["feature"].get<int>())));
+            if (j.value("type", "") == "UnlockFeature" && j["fields"].value("isUnlock", true)) {
+                guideOpens.insert(EnumToString(static_cast<GameLogic::FeatureEnum>(j["fields"]["feature"].get<int>())));
             }
             for (auto it = j.begin(); it != j.end(); ++it) collect(it.value());
         } else if (j.is_array()) {
@@ -510,6 +512,7 @@ TEST_F(GuideFixture, TheShippedGuideTreesBuildAndPointAtObjectsOfTheScene) {
     };
     for (const auto& [where, data] : trees)
         if (where == "GuideController") collect(data);
+    unlocked.insert(guideOpens.begin(), guideOpens.end());
     for (const std::string& f : std::set<std::string>(unlocked.begin(), unlocked.end()))
         EXPECT_EQ(unlocked.count(f), 1u) << f << " is opened more than once";
 }

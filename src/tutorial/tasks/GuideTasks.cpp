@@ -4,6 +4,8 @@
 #include "economy/features/FeatureManager.h"
 #include "economy/player/CameraController.h"
 #include "economy/player/Player.h"
+#include "economy/productionline/ProductionLine.h"
+#include "economy/productionline/Workbench.h"
 #include "economy/shop/EggShop.h"
 #include "economy/wallet/MoneyManager.h"
 #include "homeland/BuildingManager.h"
@@ -37,6 +39,12 @@ GUIDE_TASK(ShowMaskGuide);
 GUIDE_TASK(ShowOrHideGuideLine);
 GUIDE_TASK(ShowOrHideUI);
 GUIDE_TASK(UnlockFeature);
+GUIDE_TASK(PickUpEggFromBag);
+GUIDE_TASK(StartGuide);
+GUIDE_TASK(CheckEggShopHasEgg);
+GUIDE_TASK(CheckPlayerHasEggOrSpawner);
+GUIDE_TASK(CheckWorkbenchHolds);
+GUIDE_TASK(CheckHomelandFarmerBuilt);
 GUIDE_TASK(CheckPlayerDiamondCount);
 GUIDE_TASK(IsGuideFinished);
 GUIDE_TASK(IsTaskFinish);
@@ -156,6 +164,29 @@ TaskStatus UnlockFeature::OnUpdate() {
     return TaskStatus::Success;
 }
 
+TaskStatus PickUpEggFromBag::OnUpdate() {
+    auto* player = ThePlayer();
+    if (player == nullptr) {
+        Debug::LogError("Player is not found");
+        return TaskStatus::Failure;
+    }
+    if (player->IsPlayerCurPickUpItem()) return TaskStatus::Success;
+    const auto& items = player->bag().GetItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == nullptr) continue;
+        // Taking the selected slot again puts it away, so a second take brings it into the hand.
+        player->PickUpItemFromBag(static_cast<int>(i));
+        if (!player->IsPlayerCurPickUpItem()) player->PickUpItemFromBag(static_cast<int>(i));
+        break;
+    }
+    return TaskStatus::Success;
+}
+
+TaskStatus StartGuide::OnUpdate() {
+    GuideManager::inst().StartGuide(guideTreeName.Value());
+    return TaskStatus::Success;
+}
+
 // --- checks
 
 TaskStatus CheckPlayerDiamondCount::OnUpdate() {
@@ -172,6 +203,43 @@ TaskStatus CheckPlayerDiamondCount::OnUpdate() {
     default: holds = false; break;
     }
     return holds ? TaskStatus::Success : TaskStatus::Failure;
+}
+
+TaskStatus CheckEggShopHasEgg::OnUpdate() {
+    const GameLogic::EggShop* shop = GameLogic::EggShop::inst();
+    return shop != nullptr && shop->CurSellingEgg() != nullptr ? TaskStatus::Success : TaskStatus::Failure;
+}
+
+TaskStatus CheckPlayerHasEggOrSpawner::OnUpdate() {
+    const auto* player = ThePlayer();
+    if (player == nullptr) return TaskStatus::Failure;
+    for (const auto& item : player->bag().GetItems())
+        if (item != nullptr) return TaskStatus::Success;
+    return TaskStatus::Failure;
+}
+
+TaskStatus CheckWorkbenchHolds::OnUpdate() {
+    for (const auto& line : GameLogic::ProductionLine::ProductionLineManager::inst().GetAllLines()) {
+        if (line.get() == nullptr) continue;
+        for (const auto& bench : line->Workbenches()) {
+            const GameLogic::ProductionLine::Workbench* b = bench.get();
+            if (b == nullptr) continue;
+            if (isSpawner ? b->CurEggSpawner() != nullptr : b->CurEgg() != nullptr) return TaskStatus::Success;
+        }
+    }
+    return TaskStatus::Failure;
+}
+
+TaskStatus CheckHomelandFarmerBuilt::OnUpdate() {
+    const auto& manager = GameLogic::Homeland::FarmerManager::inst();
+    const int id = farmerId.Value();
+    if (id == -1) {
+        for (const auto& [key, record] : manager.DictFarmerRuntimeData())
+            if (record.isBuilt) return TaskStatus::Success;
+        return TaskStatus::Failure;
+    }
+    const auto record = manager.GetFarmerRuntimeData(id);
+    return record && record->isBuilt ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 TaskStatus IsGuideFinished::OnUpdate() {

@@ -120,6 +120,22 @@ public:
     TaskStatus OnUpdate() override;
 };
 
+// A guide that a quit cut off picks up from what the saves hold: an egg or spawner in the bag
+// comes into the empty hand (the bag strip may still be locked, so the player could not take it).
+class PickUpEggFromBag : public BT::Action {
+public:
+    TaskStatus OnUpdate() override;
+};
+
+// Starts a child tree as the main-line row's command does; for a guide whose row ended in an
+// earlier session and so will not start it again.
+class StartGuide : public BT::Action {
+public:
+    HATCH_FIELDS(BT::Action, guideTreeName)
+    BT::SharedString guideTreeName;
+    TaskStatus OnUpdate() override;
+};
+
 // --- checks
 
 class CheckPlayerDiamondCount : public BT::Conditional {
@@ -127,6 +143,34 @@ public:
     HATCH_FIELDS(BT::Conditional, diamondCount, compareType)
     BT::SharedInt diamondCount;
     SharedEnumCompareType compareType;
+    TaskStatus OnUpdate() override;
+};
+
+// What the game holds already, so a guide started again skips the steps whose goal is met.
+class CheckEggShopHasEgg : public BT::Conditional {
+public:
+    TaskStatus OnUpdate() override;
+};
+
+// An egg or a spawner in the bag (the one in the hand included).
+class CheckPlayerHasEggOrSpawner : public BT::Conditional {
+public:
+    TaskStatus OnUpdate() override;
+};
+
+// Some workbench holds an egg (`isSpawner` false) or a spawner (true).
+class CheckWorkbenchHolds : public BT::Conditional {
+public:
+    HATCH_FIELDS(BT::Conditional, isSpawner)
+    bool isSpawner = false;
+    TaskStatus OnUpdate() override;
+};
+
+// The farmer (any for -1) is built.
+class CheckHomelandFarmerBuilt : public BT::Conditional {
+public:
+    HATCH_FIELDS(BT::Conditional, farmerId)
+    BT::SharedInt farmerId = -1;
     TaskStatus OnUpdate() override;
 };
 

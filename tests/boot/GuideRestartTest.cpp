@@ -1,0 +1,154 @@
+// The first guide cut off at each of its steps, by a clean quit or by a kill of the game process,
+// and started again in the same folder: the relaunch leads the player from what the saves hold to
+// the guide's end, and the task strip then shows its first task.
+//
+// One session plays the guide and keeps a copy of the data folder at each step (after a save pass,
+// as a quit leaves it); the kill cases play to their step in a session of their own that the test
+// kills outright there. Each relaunch is a new process in a folder of its own.
+#include "GuideFollower.h"
+
+#include "economy/features/FeatureManager.h"
+#include "economy/wallet/MoneyManager.h"
+#include "ui/hud/TaskTipComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace boottest {
+namespace {
+
+using namespace guided;
+namespace fs = std::filesystem;
+
+const DateTime kDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
+// The first loop's steps, each cut off one way: a clean quit after these, a kill after the others.
+constexpr FirstLoop kQuitAt[] = {FirstLoop::Fresh, FirstLoop::Bought, FirstLoop::Hatched};
+constexpr FirstLoop kKillAt[] = {FirstLoop::Refreshed, FirstLoop::Put, FirstLoop::BoxInHand};
+
+fs::path SnapshotOf(const fs::path& root, FirstLoop s) { return root / (std::string("at_") + std::to_string(static_cast<int>(s))); }
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// Runs `body` in a child process and gives its exit code (128 + signal when a signal ended it).
+template <class Body> int InChild(Body body) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int code = body();
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+class GuideRestartTest : public GuidedBoot {
+public:
+    // The session that plays the guide through, copying the folder at each step after a save pass.
+    int RecordSteps(const fs::path& data, const fs::path& snapshots) {
+        UseFolder(data);
+        if (!Boot(kDay)) return 2;
+        ScriptedPlayer p;
+        const Factory f = Factory::Find();
+        if (!f.Whole()) return 3;
+        for (FirstLoop step : kQuitAt) {
+            if (!FollowFirstGuide(p, f, [&] { return StateOf(f) == step; })) {
+                std::fprintf(stderr, "the guide did not reach \"%s\" (at \"%s\")\n", Name(step), Name(StateOf(f)));
+                return 10 + static_cast<int>(step);
+            }
+            SaveManager::Save();
+            SaveManager::WaitForSave();
+            CopyFolder(data / "Save", SnapshotOf(snapshots, step) / "Save");
+        }
+        return 0;
+    }
+
+    // A session that plays to the step and then stops there until the test kills it.
+    int PlayUntilKilled(const fs::path& data, FirstLoop step, int readyFd) {
+        UseFolder(data);
+        if (!Boot(kDay)) return 2;
+        ScriptedPlayer p;
+        const Factory f = Factory::Find();
+        if (!f.Whole() || !FollowFirstGuide(p, f, [&] { return StateOf(f) == step; })) return 3;
+        const char ready = 1;
+        if (::write(readyFd, &ready, 1) != 1) return 4;
+        for (;;) ::pause();
+    }
+
+    // The relaunch: follows the guide to its end; 0 when it got there and the strip shows row 1001.
+    int FinishFirstGuide(const fs::path& data, FirstLoop expected) {
+        UseFolder(data);
+        if (!Boot(kDay.AddSeconds(600))) return 2;
+        ScriptedPlayer p;
+        const Factory f = Factory::Find();
+        if (!f.Whole()) return 3;
+        const FirstLoop at = StateOf(f);
+        if (static_cast<int>(at) > static_cast<int>(expected)) return 4;
+        if (!FollowFirstGuide(p, f, [] { return Finished("guide_first_loop"); }, 30)) {
+            std::fprintf(stderr, "relaunched at \"%s\", the guide left the player at \"%s\" (money %s)\n", Name(at),
+                         Name(StateOf(f)), MoneyManager::inst().Money().ToString().c_str());
+            return 5;
+        }
+        if (!FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task)) return 6;
+        if (!FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::EggShopRefresh)) return 7;
+        // The strip starts its first row a moment later and the HUD's task tip shows it.
+        if (!p.Until([] { return ::TaskManager::inst().IsTaskRunning(1001); }, 5.f)) return 8;
+        p.Stand(1.f);
+        GameMainWindow* hud = GameMainWindow::inst;
+        UIKit::GObject* tip = hud != nullptr ? hud->GetUIObject("comTaskTip") : nullptr;
+        if (tip == nullptr || !GuideWindow::IsTargetVisible(tip)) return 9;
+        if (LineShown() || Mask() != nullptr || Time::timeScale() != 1.f) return 10;
+        return 0;
+    }
+};
+
+TEST_F(GuideRestartTest, TheFirstGuideLeadsToItsEndFromEveryStepAfterAQuit) {
+    const fs::path snapshots = dataDir / "snapshots";
+    ASSERT_EQ(InChild([&] { return RecordSteps(dataDir / "played", snapshots); }), 0) << "the guided session failed";
+    for (FirstLoop step : kQuitAt) {
+        SCOPED_TRACE(std::string("quit at \"") + Name(step) + "\"");
+        const fs::path folder = dataDir / ("quit_" + std::to_string(static_cast<int>(step)));
+        CopyFolder(SnapshotOf(snapshots, step), folder);
+        EXPECT_EQ(InChild([&] { return FinishFirstGuide(folder, step); }), 0);
+    }
+}
+
+TEST_F(GuideRestartTest, TheFirstGuideLeadsToItsEndFromEveryStepAfterAKill) {
+    for (FirstLoop step : kKillAt) {
+        SCOPED_TRACE(std::string("killed at \"") + Name(step) + "\"");
+        const fs::path folder = dataDir / ("kill_" + std::to_string(static_cast<int>(step)));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        std::fflush(nullptr);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            ::close(pipeFds[0]);
+            _exit(PlayUntilKilled(folder, step, pipeFds[1]));
+        }
+        ::close(pipeFds[1]);
+        char ready = 0;
+        const bool reached = ::read(pipeFds[0], &ready, 1) == 1;
+        ::close(pipeFds[0]);
+        ::kill(game, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(reached) << "the session ended before the step (status " << status << ")";
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(InChild([&] { return FinishFirstGuide(folder, step); }), 0);
+    }
+}
+
+} // namespace
+} // namespace boottest
