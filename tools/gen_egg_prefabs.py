@@ -50,12 +50,18 @@ def kind_name(type_id, addition_id):
     return name if addition_id == 0 else name + "_" + ADDITION_NAMES[addition_id]
 
 
-def text(name, active=True):
-    return {"name": name, "active": active, "components": [{"type": "TextMesh", "fields": {"text": ""}}]}
+# Each label of a panel has its own line, so no two are drawn over each other (y up, in world units
+# above the panel's point; one line of scene text takes about 0.4).
+LINE = 0.45
 
 
-def badge(gold):
-    return {"name": "Sprite_Addition", "active": gold,
+def text(name, position, active=True):
+    return {"name": name, "active": active, "position": position,
+            "components": [{"type": "TextMesh", "fields": {"text": ""}}]}
+
+
+def badge(gold, position):
+    return {"name": "Sprite_Addition", "active": gold, "position": position,
             "components": [{"type": "SpriteRenderer",
                             "fields": {"sprite": "Sprites/Addition/Gold" if gold else ""}}]}
 
@@ -66,11 +72,14 @@ def egg(type_id, addition_id):
         "name": "EggInfoPanel", "position": [0, 1.2, 0],
         "components": [{"type": "GameLogic::Egg::EggInfoPanel"}],
         "children": [
-            text("TMP_Name"), text("TMP_Quality"), badge(addition_id != 0), text("TMP_Price"),
-            {"name": "ProgressBar", "active": False,
+            # Name on top, its quality under it, the price (or, while incubating, the bar with
+            # the time beside it) at the bottom, just over the egg.
+            text("TMP_Name", [0, 2 * LINE, 0]), text("TMP_Quality", [0, LINE, 0]),
+            badge(addition_id != 0, [-1.0, LINE, 0]), text("TMP_Price", [0, 0, 0]),
+            {"name": "ProgressBar", "active": False, "position": [0, 0, 0],
              "components": [{"type": "Utility::ProgressBar", "fields": {"_mask": {"ref": 2}}}],
              "children": [{"name": "Mask", "id": 2, "scale": [1, 0, 1]}]},
-            text("TMP_IncubationTime", active=False),
+            text("TMP_IncubationTime", [1.1, 0, 0], active=False),
         ],
     }
     return {"name": "Egg_" + kind_name(type_id, addition_id),
@@ -92,8 +101,10 @@ def egg_spawner(type_id, addition_id):
     panel = {
         "name": "EggSpawnerInfoPanel", "position": [0, 1.6, 0],
         "components": [{"type": "GameLogic::Egg::EggSpawnerInfoPanel"}],
-        "children": [text("TMP_Name"), text("TMP_Quality"), badge(addition_id != 0), text("TMP_Price"),
-                     text("TMP_Level")],
+        # Name, quality and level from the top down; the price under them, just over the nest.
+        "children": [text("TMP_Name", [0, 3 * LINE, 0]), text("TMP_Quality", [0, 2 * LINE, 0]),
+                     badge(addition_id != 0, [-1.0, 2 * LINE, 0]), text("TMP_Level", [0, LINE, 0]),
+                     text("TMP_Price", [0, 0, 0])],
     }
     return {"name": "EggSpawner_" + kind_name(type_id, addition_id),
             "components": [

@@ -49,6 +49,7 @@ class Ids:
 
     def __init__(self):
         self.next = 1
+        self.homeland_spots = []  # holders of the homeland's spots, shown once the homeland opens
 
     def new(self):
         i = self.next
@@ -140,6 +141,17 @@ def text(name, value="", position=None, oid=None, active=True):
     return obj(name, [comp("TextMesh", {"text": value})], position=position, oid=oid, active=active)
 
 
+MONEY_ICON = "UI/Game/icon_money.png"
+DIAMOND_ICON = "UI/Game/icon_diamond.png"
+
+
+def price_tag(name, picture):
+    """An amount on a pay spot's floor with its currency's icon to its left (as the camera sees it)."""
+    return [obj("Icon", [comp("MeshRenderer", {"mesh": "Plane", "color": [1, 1, 1, 1], "size": [0.9, 1, 0.9],
+                                              "texture": picture})], position=[-0.55, 0.04, 0]),
+            text(name, position=[0.45, 0.1, 0])]
+
+
 def player_trigger(ids, name, size, position=None, need_stop=False, extra=None, trigger_type="MutualTrigger",
                    trigger_fields=None, children=None, active=True, oid=None):
     """A volume that reacts to the player: a trigger box and a trigger component masked to the player."""
@@ -169,7 +181,10 @@ def egg_shop(ids, position=None):
         obj("EggRecyclePoint", oid=recycle, position=[0, -1, -1]),
         option,
         obj("LevelUpTriggerObj", oid=level_up, active=False, position=[3, 0, 0], children=[level_up_trigger]),
-        obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title"), text("TMP_Level"), text("TMP_Time")],
+        # Title on top, then the level, then the time left, one line each.
+        obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title", position=[0, 1.0, 0]),
+                                                      text("TMP_Level", position=[0, 0.5, 0]),
+                                                      text("TMP_Time", position=[0, 0, 0])],
             position=[0, 3, 0]),
         obj("EggMachine", [comp("Animator"), mesh("Cube", SHOP, [3, 2.5, 2], [0, 1.25, -1])]),
     ], position=position)
@@ -241,10 +256,11 @@ def player(ids):
                                   "_effectId": PAY_EFFECT_ID})], position=[0, 1, 0]),
     ], position=[0, 0, -4], tag="Player", layer=PLAYER_LAYER)
     rig = obj("CameraRig", [
-        comp("Camera", {"fieldOfView": 50.0}),
+        # Far enough back to see the bench row, the belt and the next place to go.
+        comp("Camera", {"fieldOfView": 60.0}),
         comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
-                                          "followOffset": [0, 12, -9]}, camera_rig),
-    ], position=[0, 12, -13])
+                                          "followOffset": [0, 17, -13]}, camera_rig),
+    ], position=[0, 18, -17])
     return p, rig
 
 
@@ -255,7 +271,7 @@ def workbench(ids, index, unlocked, z):
     unlock, unlock_obj = player_trigger(
         ids, "UnlockTrigger", [2.5, 2, 2], position=[0, 0, -2.1], trigger_type="GameLogic::MoneyTrigger",
         trigger_fields={"_duration": 2.0, "_effectId": PAY_EFFECT_ID},
-        children=[text("MoneyText", position=[0, 0.1, 0])])
+        children=price_tag("MoneyText", MONEY_ICON))
     option, option_obj = player_trigger(ids, "OptionTrigger", [2.5, 2, 2], position=[0, 0, -2.1])
     # Turned a quarter so the bench faces the belt: its local +z is the line's +x.
     return bench, obj(f"Workbench_{index}", [comp("GameLogic::ProductionLine::Workbench", {
@@ -288,9 +304,10 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
             "_initBoxesCount": 10, "_increaseBoxesCountOfUnlockWorkbench": 5, "_lineId": line_id,
             "_valueText": ref(value_text), "_efficiencyText": ref(efficiency_text), "_saveId": save_id}),
     ], [
-        text("MaxTip", "MAX", position=[0, 3, 0], oid=max_tip, active=False),
-        text("ValueText", "0", position=[0, 2.5, 1.5], oid=value_text),
-        text("EfficiencyText", "", position=[0, 2.2, 1.5], oid=efficiency_text),
+        # Above the collector: "MAX" on top, the boxes' count, their rate below it.
+        text("MaxTip", "MAX", position=[0, 3.9, 0], oid=max_tip, active=False),
+        text("ValueText", "0", position=[0, 3.2, 0], oid=value_text),
+        text("EfficiencyText", "", position=[0, 2.6, 0], oid=efficiency_text),
     ], position=[0, 0, COLLECTOR_Z])
     belt = obj(f"ConveyerBelt_{line_id}", [
         box([3, 3, belt_length], center=[0, 1.5, belt_length / 2 - 0.5]),
@@ -351,7 +368,7 @@ def ad_box(ids, name, config, points):
                       config], [
         obj("AppearPoints", children=[obj(f"Point_{i}", position=p) for i, p in enumerate(points)]),
         obj("Box", [comp("GameLogic::Ad::AdRewardBox"), comp("Animator"), mesh("Cube", AD_BOX, [1, 1, 1], [0, 0.5, 0])],
-            [text("TMP_Value"), trigger]),
+            [text("TMP_Value", position=[0, 1.5, 0]), trigger]),
     ])
 
 
@@ -566,10 +583,10 @@ def game_scene(lines):
     }
     home = next(o for o in objects if o["name"] == "Homeland")
     targets.update({
-        "road": id_of(ids, home, ["Road_1", "BuildTrigger"]),
-        "farm": id_of(ids, home, ["Farm_1", "BuildTrigger"]),
-        "house": id_of(ids, home, ["Farm_1", "FarmerHouse", "DoorTrigger"]),
-        "building": id_of(ids, home, ["Building_1", "BuildTrigger"]),
+        "road": id_of(ids, home, ["Road_1", "PaySpot", "BuildTrigger"]),
+        "farm": id_of(ids, home, ["Farm_1", "PaySpot", "BuildTrigger"]),
+        "house": id_of(ids, home, ["Farm_1", "Built", "FarmerHouse", "PaySpot", "DoorTrigger"]),
+        "building": id_of(ids, home, ["Building_1", "PaySpot", "BuildTrigger"]),
     })
     objects.append(guide(targets))
     return {"objects": objects}
@@ -577,6 +594,7 @@ def game_scene(lines):
 
 # --- the homeland ---------------------------------------------------------------------------------
 
+FEATURE_HOMELAND = 9000
 HOMELAND_FARM_X = (-10.0, 0.0, 10.0)
 HOMELAND_FARM_Z = -24.0
 HOMELAND_BUILDING_Z = -38.0
@@ -605,13 +623,21 @@ def money_pile(ids, name, position):
     ], [trigger], position=position)
 
 
+def homeland_spot(ids, child):
+    """Holds one of the homeland's spots; the homeland's feature switcher shows it once the homeland
+    opens, while the spot's own switcher still hides it once it is built."""
+    holder = ids.new()
+    ids.homeland_spots.append(holder)
+    return obj("PaySpot", children=[child], oid=holder)
+
+
 def pay_spot(ids, size, position=None):
-    """A diamond pay spot (its object id, its trigger's component id, the object)."""
+    """A diamond pay spot (its object id, its trigger's component id, its holder)."""
     oid = ids.new()
     cid, spot = player_trigger(ids, "BuildTrigger", size, position=position, trigger_type="GameLogic::DiamondTrigger",
                                trigger_fields={"_duration": 2.0, "_effectId": PAY_EFFECT_ID},
-                               children=[text("DiamondText", position=[0, 0.1, 0])], oid=oid)
-    return oid, cid, spot
+                               children=price_tag("DiamondText", DIAMOND_ICON), oid=oid)
+    return oid, cid, homeland_spot(ids, spot)
 
 
 def switcher(ids, built, unbuilt):
@@ -621,13 +647,14 @@ def switcher(ids, built, unbuilt):
 
 
 def farmer_house(ids):
+    """The one farmers' house: part of its farm's built look, so it and its farmers come with the farm."""
     trigger_id, trigger = player_trigger(ids, "DoorTrigger", [2, 2, 2], position=[0, 0, -2], need_stop=True)
     spawn = ids.new()
     return obj("FarmerHouse", [comp("GameLogic::Homeland::FarmerController", {
         "_trigger": ref(trigger_id), "_farmerSpawnPoint": ref(spawn)})], [
         obj("Model", [mesh("Cube", HOUSE, center=[0, 0.5, 0])], scale=[2, 2, 2]),
         obj("FarmerSpawnPoint", oid=spawn, position=[0, 0, -1]),
-        trigger,
+        homeland_spot(ids, trigger),
     ], position=[-4, 0, 4])
 
 
@@ -648,9 +675,9 @@ def farm(ids, row, x, with_house):
         upgrade_o, pile_o,
         obj("UIPivot", oid=pivot, position=[0, 4, 0]),
     ]
-    children = [sw_o, spot_o, obj("Built", children=built_children, oid=built, active=False)]
     if with_house:
-        children.append(farmer_house(ids))
+        built_children.append(farmer_house(ids))
+    children = [sw_o, spot_o, obj("Built", children=built_children, oid=built, active=False)]
     return obj(f"Farm_{farm_id}", [comp("GameLogic::Homeland::Farm", {
         "id": farm_id, "_lstSpawnerPoint": [ref(p) for p in points], "_spawnInterval": 5.0, "_maxCachedEggs": 10,
         "_uiPivot": ref(pivot), "_buildTrigger": ref(spot), "_upgradeTrigger": ref(upgrade),
@@ -711,7 +738,10 @@ def homeland(ids):
     children += [building(ids, r, HOMELAND_FARM_X[i]) for i, r in enumerate(buildings)]
     children += [road(ids, r, *paths[i]) for i, r in enumerate(roads)]
     children.append(homeland_office(ids))
-    return obj("Homeland", children=children)
+    # Nothing of the homeland is for sale before the homeland opens.
+    return obj("Homeland", [comp("GameLogic::FeatureStateGameObjectSwitcher", {
+        "_lockObjects": [], "_unlockObjects": [ref(s) for s in ids.homeland_spots], "_feature": FEATURE_HOMELAND})],
+        children=children)
 
 
 def farmer_tree():

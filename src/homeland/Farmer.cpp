@@ -1,7 +1,9 @@
 #include "homeland/Farmer.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/bindings/GameBinder.h"
+#include "ui/hud/FarmProgressComponent.h"
 
 HATCH_REGISTER_COMPONENT(GameLogic::Homeland::Farmer);
 
@@ -46,8 +48,10 @@ void Farmer::Awake() {
 void Farmer::Start() {
     FarmerManager& manager = FarmerManager::inst();
     if (!manager.IsRegistered(this)) manager.RegisterFarmer(this);
-    _uiWorkProgressBar = UI::Game::UIcomFarmerWorkProgressBar::CreateInstance();
-    if (_uiWorkProgressBar) _uiWorkProgressBar->visible = false;
+    if (std::unique_ptr<UI::Game::UIcomFarmerWorkProgressBar> bar = UI::Game::UIcomFarmerWorkProgressBar::CreateInstance()) {
+        bar->visible = false;
+        _uiWorkProgressBar = static_cast<UI::Game::UIcomFarmerWorkProgressBar*>(FarmProgressComponent::AddToRoot(std::move(bar)));
+    }
     if (GameObject* box = _box.get()) box->transform()->SetLocalScale(Vector3(0.f));
 }
 
@@ -60,9 +64,11 @@ void Farmer::Update() {
 void Farmer::OnDestroy() {
     if (_boxTween.IsActive()) _boxTween.Kill();
     if (FarmerManager::HasInstance() && FarmerManager::inst().IsRegistered(this)) FarmerManager::inst().RemoveFarmer(this);
-    if (_uiWorkProgressBar) {
-        _uiWorkProgressBar->Dispose();
-        _uiWorkProgressBar.reset();
+    if (_uiWorkProgressBar != nullptr) {
+        UIKit::GObject* bar = _uiWorkProgressBar;
+        _uiWorkProgressBar = nullptr;
+        if (UIKit::GComponent* parent = bar->parent())
+            if (std::unique_ptr<UIKit::GObject> owned = parent->RemoveChild(bar)) owned->Dispose();
     }
 }
 
@@ -93,7 +99,8 @@ void Farmer::ShowBox(bool show) {
 }
 
 void Farmer::ShowWorkProgress(bool show) {
-    if (_uiWorkProgressBar != nullptr) _uiWorkProgressBar->visible = show;
+    _workProgressShown = show;
+    if (_uiWorkProgressBar != nullptr) _uiWorkProgressBar->visible = _workProgressShown && _workProgressInFront;
 }
 
 void Farmer::UpdateWorkProgress(float progress) {
@@ -106,6 +113,9 @@ void Farmer::UpdateWorkProgressBarPos() {
         _workProgressBarPoint.get() != nullptr ? _workProgressBarPoint->position() : transform()->position();
     const Vector2 root = _uiWorkProgressBar->LocalToRoot(_uiWorkProgressBar->WorldToLocal(point));
     _uiWorkProgressBar->SetXY(root.x - _uiWorkProgressBar->width() / 2.f, root.y - _uiWorkProgressBar->height());
+    const Camera* camera = Camera::main();
+    _workProgressInFront = camera == nullptr || camera->WorldToScreenPoint(point).z > camera->nearClipPlane;
+    _uiWorkProgressBar->visible = _workProgressShown && _workProgressInFront;
 }
 
 void Farmer::SetBlackboard(const std::string& key, std::any value) { _blackboard[key] = std::move(value); }

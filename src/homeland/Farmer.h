@@ -54,7 +54,7 @@ public:
     void RemoveBlackboard(const std::string& key) { _blackboard.erase(key); }
 
     bool IsBoxShown() const { return _boxShown; }
-    UI::Game::UIcomFarmerWorkProgressBar* workProgressBar() const { return _uiWorkProgressBar.get(); }
+    UI::Game::UIcomFarmerWorkProgressBar* workProgressBar() const { return _uiWorkProgressBar; }
 
     void Awake() override;
     void Start() override;
@@ -76,7 +76,9 @@ private:
     Tweening::Tween _boxTween;
     bool _boxShown = false;
     // The bar lives with its farmer; it follows the farmer's point in UI root coordinates.
-    std::unique_ptr<UI::Game::UIcomFarmerWorkProgressBar> _uiWorkProgressBar;
+    UI::Game::UIcomFarmerWorkProgressBar* _uiWorkProgressBar = nullptr; // owned by the UI root's bar layer
+    bool _workProgressShown = false;
+    bool _workProgressInFront = true; // a point behind the camera would be drawn mirrored
     std::map<std::string, std::any> _blackboard;
 };
 

@@ -5,6 +5,7 @@
 #include "BootFixture.h"
 #include "ScriptedPlayer.h"
 
+#include "core/runtime/CommandManager.h"
 #include "core/startup/GameProcedure.h"
 #include "core/startup/WindowId.h"
 #include "core/text/GameText.h"
@@ -126,7 +127,10 @@ public:
         if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
             return false;
         for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
+        // The homeland is opened by its main-line row; these cases start there.
+        CommandManager::inst().ExecuteCommand("FeatureManager.UnlockFeature", "Homeland");
+        FrameAfterConsent(scripted::kFrame);
+        return Unlocked(9000);
     }
 
     // Stands on a pay spot until it stops taking diamonds; false when the player cannot get there.

@@ -68,6 +68,11 @@ GuideWindow* Guide() { return WindowManager::GetWindow<GuideWindow>(WindowId::GU
 UIKit::GObject* GuideTarget() { return Guide() != nullptr ? Guide()->target() : nullptr; }
 // What a main-line row does when it starts with this guide's command.
 void RowStartsGuide(const std::string& tree) { CommandManager::inst().ExecuteCommand("GuideManager.StartGuide", tree); }
+// The homeland's row opens the homeland before it starts the homeland's guide.
+void RowOpensHomeland() {
+    CommandManager::inst().ExecuteCommand("FeatureManager.UnlockFeature", "Homeland");
+    RowStartsGuide("GuideHomeland");
+}
 
 // Stands on a pay spot until it stops taking diamonds.
 bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) {
@@ -118,7 +123,7 @@ int PlayHomelandGuideToTheRoad() {
     if (road == nullptr || farm == nullptr) return 10;
     if (Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 11;
 
-    RowStartsGuide("GuideHomeland");
+    RowOpensHomeland();
     p.Stand(0.2f);
     if (!LinePointsAt(road->buildTrigger())) return 12;
     p.Stand(2.f); // waiting does not move the guide on
@@ -134,14 +139,17 @@ int PlayHomelandGuideFromTheFarm() {
     ScriptedPlayer p;
     Farm* farm = FarmManager::inst().GetFarm(1);
     Building* building = BuildingManager::inst().GetBuilding(1);
-    FarmerController* house = FarmerManager::inst().farmerController();
-    if (farm == nullptr || building == nullptr || house == nullptr) return 10;
+    if (farm == nullptr || building == nullptr) return 10;
+    // The farmers' house comes with farm 1.
+    if (FarmerManager::inst().farmerController() != nullptr) return 30;
     if (Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 11;
-    RowStartsGuide("GuideHomeland");
+    RowOpensHomeland();
     p.Stand(0.2f);
     if (!LinePointsAt(farm->buildTrigger())) return 15;
     if (!PayAt(p, farm->buildTrigger()) || !farm->isBuilt) return 16;
     p.Stand(0.2f);
+    FarmerController* house = FarmerManager::inst().farmerController();
+    if (house == nullptr) return 31;
     if (!LinePointsAt(house->trigger())) return 17;
 
     // In the farmer house the mask shows the first farmer's button; the line stays on the house.

@@ -6,6 +6,8 @@
 #include "config/ConfigManager.h"
 #include "core/components/MutualTrigger.h"
 #include "core/components/ParticleEndPosFixer.h"
+#include "economy/features/FeatureEnum.h"
+#include "economy/features/FeatureStateGameObjectSwitcher.h"
 #include "economy/piles/DiamondMatrix.h"
 #include "economy/piles/DiamondTrigger.h"
 #include "economy/piles/MoneyMatrix.h"
@@ -494,10 +496,40 @@ TEST_F(ShippedSceneTest, TheHomelandHoldsEveryConfiguredAssetWithItsPayAndUpgrad
         EXPECT_FALSE(r->_builtStateSwitcher->builtObjects().empty()) << what << " has no pieces";
     }
 
-    // One farmer house, inside the farm its farmers work at, and a template for every farmer.
+    // One farmer house, part of farm 1's built look: its door and its farmers come with the farm.
     ASSERT_EQ(houses.size(), 1u);
-    EXPECT_NE(houses[0]->gameObject()->GetComponentInParent<Farm>(), nullptr);
+    const Farm* houseFarm = houses[0]->gameObject()->GetComponentInParent<Farm>(true);
+    ASSERT_NE(houseFarm, nullptr);
+    EXPECT_EQ(houseFarm->id, 1);
+    EXPECT_TRUE(Under(houses[0]->gameObject(), houseFarm->_builtStateSwitcher->builtObjects()))
+        << "the farmers' house stands before its farm is built";
     EXPECT_TRUE(FieldsOf(*houses[0]->trigger())["_isNeedStop"].get<bool>());
+
+    // The homeland's feature switcher shows every one of its spots once the homeland opens.
+    GameObject* home = nullptr;
+    for (GameObject* g : l.objects)
+        if (g->name() == "Homeland" && g->transform()->parent() == nullptr) home = g;
+    ASSERT_NE(home, nullptr);
+    auto* featureSwitcher = home->GetComponent<GameLogic::FeatureStateGameObjectSwitcher>();
+    ASSERT_NE(featureSwitcher, nullptr) << "the homeland opens with no feature";
+    const Json switcherFields = FieldsOf(*featureSwitcher);
+    EXPECT_EQ(switcherFields["_feature"].get<int>(), static_cast<int>(GameLogic::FeatureEnum::Homeland));
+    EXPECT_TRUE(switcherFields["_lockObjects"].empty());
+    std::set<int> shownOnOpen;
+    for (const Json& r : switcherFields["_unlockObjects"]) shownOnOpen.insert(r["iid"].get<int>());
+    auto underSwitcher = [&](const GameObject* g) {
+        for (const Transform* t = g->transform(); t != nullptr; t = t->parent())
+            if (shownOnOpen.count(t->gameObject()->GetInstanceID()) == 1) return true;
+        return false;
+    };
+    std::vector<const GameObject*> spots{houses[0]->trigger()->gameObject()};
+    for (GameObject* g : l.objects)
+        if (g->GetComponent<GameLogic::DiamondTrigger>() != nullptr) spots.push_back(g);
+    EXPECT_EQ(spots.size(), 1 + farms.size() + buildings.size() + roads.size());
+    for (const GameObject* spot : spots) {
+        EXPECT_TRUE(spot->transform()->IsChildOf(home->transform())) << PathOf(spot);
+        EXPECT_TRUE(underSwitcher(spot)) << PathOf(spot) << " is for sale before the homeland opens";
+    }
     for (const auto* row : tables.GetFarmerData()) {
         const std::string path = Format("Prefabs/Homeland/Farmer/Farmer_{0}", row->Id);
         GameObject* farmer = Resources::Load<GameObject>(path);

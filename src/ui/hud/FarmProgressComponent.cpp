@@ -9,8 +9,37 @@
 
 #include <algorithm>
 
+namespace {
+
+// The bars' layer: a window at the root's corner, so its coordinates are the root's.
+class WorldBarLayer final : public UIKit::Window {
+public:
+    WorldBarLayer() {
+        name = "WorldBarLayer";
+        touchable = false;
+        bringToFontOnClick = false;
+    }
+};
+
+} // namespace
+
+UIKit::GComponent* FarmProgressComponent::RootLayer() {
+    // Never freed: bars may be released while the process ends.
+    static WorldBarLayer* layer = new WorldBarLayer();
+    UIKit::GRoot& root = UIKit::GRoot::inst();
+    if (!root.HasWindowOnStage(layer)) layer->Show();
+    layer->SetSize(root.width(), root.height());
+    return layer;
+}
+
+UIKit::GObject* FarmProgressComponent::AddToRoot(std::unique_ptr<UIKit::GObject> object) {
+    if (!object) return nullptr;
+    object->touchable = false;
+    return RootLayer()->AddChild(std::move(object));
+}
+
 FarmProgressComponent::FarmProgressComponent(std::unique_ptr<UI::Game::UIcomFarmProgressBar> component)
-    : _component(std::move(component)) {}
+    : _component(static_cast<UI::Game::UIcomFarmProgressBar*>(AddToRoot(std::move(component)))) {}
 
 FarmProgressComponent::~FarmProgressComponent() { Dispose(); }
 
@@ -56,14 +85,20 @@ void FarmProgressComponent::Install() {
 }
 
 void FarmProgressComponent::Dispose() {
-    if (_component) {
-        _component->Dispose();
-        _component.reset();
+    if (_component == nullptr) return;
+    UIKit::GObject* bar = _component;
+    _component = nullptr;
+    if (UIKit::GComponent* parent = bar->parent()) {
+        std::unique_ptr<UIKit::GObject> owned = parent->RemoveChild(bar);
+        if (owned) owned->Dispose();
+    } else {
+        bar->Dispose();
     }
 }
 
 void FarmProgressComponent::Show(bool isShow) {
-    if (_component) _component->visible = isShow;
+    _shown = isShow;
+    if (_component) _component->visible = _shown && _inFront;
 }
 
 std::string FarmProgressComponent::FormatLeftTime(int leftTime) {
@@ -82,6 +117,9 @@ void FarmProgressComponent::UpdateInfo(const Vector3& worldPos, int leftTime, in
     if (_component->Title != nullptr) _component->Title->SetText(FormatLeftTime(leftTime));
     if (_component->txtRewardCount != nullptr) _component->txtRewardCount->SetText(Format("+{0}", rewardCount));
     _component->SetXY(WorldToUIPosition(worldPos));
+    const Camera* camera = Camera::main();
+    _inFront = camera == nullptr || camera->WorldToScreenPoint(worldPos).z > camera->nearClipPlane;
+    _component->visible = _shown && _inFront;
 }
 
 void FarmProgressComponent::UpdateProgress(const Vector3& worldPos, int incomeInterval, std::int64_t timestamp,

@@ -10,9 +10,14 @@
 namespace UI::Game {
 class UIcomFarmProgressBar;
 }
+namespace UIKit {
+class GComponent;
+class GObject;
+}
 
 class FarmProgressComponent : public Homeland::IFarmProgressView {
 public:
+    // Puts the bar on the UI root's bar layer, which owns it from then on.
     explicit FarmProgressComponent(std::unique_ptr<UI::Game::UIcomFarmProgressBar> component);
     ~FarmProgressComponent() override;
 
@@ -20,6 +25,12 @@ public:
     static void Release(std::unique_ptr<FarmProgressComponent> component);
     // Lets the homeland farms make their bars.
     static void Install();
+
+    // The layer of the UI root that holds the bars over the world (the farms' and the farmers'):
+    // a window that is never touched, shown again whenever the root lost it. Takes the object and
+    // gives it back as placed there.
+    static UIKit::GObject* AddToRoot(std::unique_ptr<UIKit::GObject> object);
+    static UIKit::GComponent* RootLayer();
 
     void Show(bool isShow) override;
     void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount);
@@ -33,8 +44,11 @@ public:
     // The bar's fill in percent; a batch of no length is full.
     static double ProgressOf(int leftTime, int totalTime);
 
-    UI::Game::UIcomFarmProgressBar* component() const { return _component.get(); }
+    UI::Game::UIcomFarmProgressBar* component() const { return _component; }
 
 private:
-    std::unique_ptr<UI::Game::UIcomFarmProgressBar> _component;
+    UI::Game::UIcomFarmProgressBar* _component = nullptr; // owned by the root layer
+    bool _shown = true;
+    bool _inFront = true; // a point behind the camera would be drawn mirrored: hidden instead
+
 };
