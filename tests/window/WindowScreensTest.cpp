@@ -4,6 +4,8 @@
 #include "boot/BootFixture.h"
 #include "boot/ScriptedPlayer.h"
 
+#include "ads/game/AskAdWindow.h"
+#include "ads/game/GetRewardWindow.h"
 #include "core/startup/GameProcedure.h"
 #include "core/startup/WindowId.h"
 #include "economy/features/FeatureManager.h"
@@ -20,6 +22,7 @@
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
+#include "ui/windows/GetNewSpawnerWindow.h"
 #include "ui/windows/HomelandUpgradeWindow.h"
 #include "ui/windows/TipWindow.h"
 
@@ -124,7 +127,7 @@ TEST_F(WindowScreensTest, EveryWindowDrawsEveryPictureItNames) {
     Save("screen-start.png");
     ExpectEveryPictureDrawn("start");
 
-    for (FeatureEnum f : {FeatureEnum::Achievement, FeatureEnum::DailyTask})
+    for (FeatureEnum f : {FeatureEnum::Task, FeatureEnum::Achievement, FeatureEnum::DailyTask, FeatureEnum::Homeland})
         if (!FeatureManager::inst().IsFeatureUnlocked(f)) FeatureManager::inst().UnlockFeature(f);
     GameLogic::MoneyManager::inst().AddMoney(BigInteger(12500));
     if (WindowManager::IsOpened(WindowId::GUIDE)) WindowManager::Close(WindowId::GUIDE, true);
@@ -181,6 +184,31 @@ TEST_F(WindowScreensTest, EveryWindowDrawsEveryPictureItNames) {
         Frames(20);
         Save("screen-tip.png");
         ExpectEveryPictureDrawn("tip");
+    }
+    CloseAll();
+    OpenAndSave(WindowId::ASK_AD, "screen-ask-ad.png");
+    if (auto* ask = WindowManager::GetWindow<AskAdWindow>(WindowId::ASK_AD)) {
+        ask->SetMoney(BigInteger(120), Action<>());
+        Frames(20);
+        Save("screen-ask-ad.png");
+        ExpectEveryPictureDrawn("ask ad");
+    }
+    CloseAll();
+    OpenAndSave(WindowId::GET_REWARD, "screen-reward.png");
+    if (auto* reward = WindowManager::GetWindow<GetRewardWindow>(WindowId::GET_REWARD)) {
+        using Type = GetRewardWindow::EnumRewardType;
+        reward->SetRewardData({{Type::Money, "+120"}, {Type::Diamond, "+5"}}, Action<>(), Action<>());
+        Frames(20);
+        Save("screen-reward.png");
+        ExpectEveryPictureDrawn("reward");
+    }
+    CloseAll();
+    OpenAndSave(WindowId::GET_NEW_SPAWNER, "screen-new-spawner.png");
+    if (GetNewSpawnerWindow::inst != nullptr) {
+        GetNewSpawnerWindow::inst->SetSpawnerInfo(cfg::EnumEggType::Wimblewomp, cfg::EnumAddition::None);
+        Frames(20);
+        Save("screen-new-spawner.png");
+        ExpectEveryPictureDrawn("new spawner");
     }
     CloseAll();
 }
