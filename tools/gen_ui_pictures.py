@@ -190,10 +190,13 @@ def darker(c, k=0.72):
 WHITE = (255, 255, 255, 255)
 
 
-def plate(size, colour, label=None, text_colour=WHITE, shape=None, share=0.46):
+def plate(size, colour, label=None, text_colour=WHITE, shape=None, share=0.46, rim=None):
+    """A button plate fills its picture to the edges (the button under it does not show through
+    its corners); a panel is stretched over a window, so its rim stays thin."""
     w, h = size
     c = Canvas(w, h)
-    c.fill(shape or rounded_rect(w / 2 - 2, h / 2 - 2, min(w, h) * 0.2), colour + (255,), darker(colour), min(w, h) * 0.07)
+    c.fill(shape or rounded_rect(w / 2, h / 2, min(w, h) * 0.08), colour + (255,), darker(colour),
+           min(w, h) * 0.07 if rim is None else rim)
     if label:
         c.text(label, text_colour, share)
     return c
@@ -249,10 +252,10 @@ PACKAGE_PICTURES = {
     "plate_yellow": lambda: plate((240, 96), (240, 180, 30)),
     "plate_red": lambda: plate((240, 96), (210, 60, 60)),
     "plate_grey": lambda: plate((240, 96), (130, 130, 140)),
-    "panel_light": lambda: plate((240, 240), (245, 240, 228), shape=rounded_rect(118, 118, 24)),
-    "panel_dark": lambda: plate((240, 240), (40, 46, 62), shape=rounded_rect(118, 118, 24)),
-    "bar_slot": lambda: plate((240, 60), (30, 34, 44)),
-    "tip_plate": lambda: plate((400, 60), (30, 34, 44)),
+    "panel_light": lambda: plate((400, 400), (245, 240, 228), shape=rounded_rect(198, 198, 18), rim=5),
+    "panel_dark": lambda: plate((400, 400), (40, 46, 62), shape=rounded_rect(198, 198, 18), rim=5),
+    "bar_slot": lambda: plate((240, 80), (30, 34, 44), shape=rounded_rect(118, 38, 12), rim=3),
+    "tip_plate": lambda: plate((400, 60), (30, 34, 44), shape=rounded_rect(198, 28, 12), rim=3),
 }
 
 # Task icons, by condition kind (the kind's class name less "ConditionData"): a glyph each.
