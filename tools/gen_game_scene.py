@@ -182,8 +182,8 @@ def egg_shop(ids, position=None):
         option,
         obj("LevelUpTriggerObj", oid=level_up, active=False, position=[3, 0, 0], children=[level_up_trigger]),
         # Title on top, then the level, then the time left, one line each.
-        obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title", position=[0, 1.0, 0]),
-                                                      text("TMP_Level", position=[0, 0.5, 0]),
+        obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title", position=[0, 1.8, 0]),
+                                                      text("TMP_Level", position=[0, 0.9, 0]),
                                                       text("TMP_Time", position=[0, 0, 0])],
             position=[0, 3, 0]),
         obj("EggMachine", [comp("Animator"), mesh("Cube", SHOP, [3, 2.5, 2], [0, 1.25, -1])]),
@@ -259,8 +259,8 @@ def player(ids):
         # Far enough back to see the bench row, the belt and the next place to go.
         comp("Camera", {"fieldOfView": 60.0}),
         comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
-                                          "followOffset": [0, 17, -13]}, camera_rig),
-    ], position=[0, 18, -17])
+                                          "followOffset": [0, 22, -16]}, camera_rig),
+    ], position=[0, 22, -20], tag="MainCamera")
     return p, rig
 
 
@@ -305,9 +305,9 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
             "_valueText": ref(value_text), "_efficiencyText": ref(efficiency_text), "_saveId": save_id}),
     ], [
         # Above the collector: "MAX" on top, the boxes' count, their rate below it.
-        text("MaxTip", "MAX", position=[0, 3.9, 0], oid=max_tip, active=False),
-        text("ValueText", "0", position=[0, 3.2, 0], oid=value_text),
-        text("EfficiencyText", "", position=[0, 2.6, 0], oid=efficiency_text),
+        text("MaxTip", "MAX", position=[0, 4.6, 0], oid=max_tip, active=False),
+        text("ValueText", "0", position=[0, 3.7, 0], oid=value_text),
+        text("EfficiencyText", "", position=[0, 2.8, 0], oid=efficiency_text),
     ], position=[0, 0, COLLECTOR_Z])
     belt = obj(f"ConveyerBelt_{line_id}", [
         box([3, 3, belt_length], center=[0, 1.5, belt_length / 2 - 0.5]),
