@@ -199,7 +199,17 @@ def diamond():
 
 
 def full_box():
-    return obj("FullBox", [mesh("Cube", CARDBOARD)], scale=[0.9, 0.5, 0.9])
+    # Stands on the point it is stacked at, not half below it.
+    return obj("FullBox", [mesh("Cube", CARDBOARD, center=[0, 0.5, 0])], scale=[0.9, 0.5, 0.9])
+
+
+def tray():
+    """The open box being filled: a floor and four low walls, so its egg models sit in a box."""
+    return [obj("TrayFloor", [mesh("Cube", CARDBOARD, [1.0, 0.06, 1.0], [0, -0.07, 0])]),
+            obj("TrayWall_Back", [mesh("Cube", CARDBOARD, [1.0, 0.35, 0.06], [0, 0.075, 0.47])]),
+            obj("TrayWall_Front", [mesh("Cube", CARDBOARD, [1.0, 0.35, 0.06], [0, 0.075, -0.47])]),
+            obj("TrayWall_Left", [mesh("Cube", CARDBOARD, [0.06, 0.35, 1.0], [-0.47, 0.075, 0])]),
+            obj("TrayWall_Right", [mesh("Cube", CARDBOARD, [0.06, 0.35, 1.0], [0.47, 0.075, 0])])]
 
 
 def box_group():
@@ -211,7 +221,8 @@ def box_group():
             "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0}})], position=[-0.5, 0, 0]),
         # The box being filled: 18 egg models make it full.
         obj("Box", [comp("GameLogic::Box", {"_eggScale": 0.5, "_eggCountPerModel": 1}), comp("ScaleShaker"),
-                    comp("Utility::VisualMatrix", {"_matrixSize": [3, 2, 3], "_gridSize": [0.3, 0.2, 0.3]})]),
+                    comp("Utility::VisualMatrix", {"_matrixSize": [3, 2, 3], "_gridSize": [0.3, 0.2, 0.3]})],
+            tray()),
     ])
 
 
@@ -298,12 +309,14 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
     max_tip, value_text, efficiency_text = ids.new(), ids.new(), ids.new()
     collector = obj(f"EggCollector_{line_id}", [
         box([3, 2, 3], center=[0, 1, 0]),
-        mesh("Cube", COLLECTOR, [3, 2, 3], [0, 1, 0]),
+        # A low floor with a back wall: the boxes stacked on it stay in sight.
+        mesh("Cube", COLLECTOR, [3, 0.1, 3], [0, -0.04, 0]),
         comp("GameLogic::EggCollector", {
             "_boxGroupPrefab": asset("Prefabs/Factory/BoxGroup"), "_maxTip": ref(max_tip),
             "_initBoxesCount": 10, "_increaseBoxesCountOfUnlockWorkbench": 5, "_lineId": line_id,
             "_valueText": ref(value_text), "_efficiencyText": ref(efficiency_text), "_saveId": save_id}),
     ], [
+        obj("BackWall", [mesh("Cube", COLLECTOR, [3, 2, 0.3], [0, 1, 1.35])]),
         # Above the collector: "MAX" on top, the boxes' count, their rate below it.
         text("MaxTip", "MAX", position=[0, 4.6, 0], oid=max_tip, active=False),
         text("ValueText", "0", position=[0, 3.7, 0], oid=value_text),
