@@ -509,7 +509,7 @@ def game_scene(lines):
     p, rig = player(ids)
     objects = [
         # The floor the factory stands on (drawn only: the player walks on y = 0 by himself).
-        obj("Ground", [mesh("Plane", GROUND, [80, 1, 80])], position=[10, -0.01, 12]),
+        obj("Ground", [mesh("Plane", GROUND, [110, 1, 110])], position=[5, -0.01, 0]),
         p, rig,
         obj("UI_Joysticks", [comp("GameLogic::Player::JoystickInput")]),
         egg_shop(ids, position=[-6, 0, -8]),
@@ -630,7 +630,8 @@ def farm(ids, row, x, with_house):
         obj("SpawnerPoints", children=[obj(f"SpawnerPoint_{i}", oid=p, position=[-3 + 1.5 * i, 0, 2])
                                        for i, p in enumerate(points)]),
         upgrade_o, pile_o,
-        obj("UIPivot", oid=pivot, position=[0, 4, 0]),
+        # High over the field's far side, clear of the bar over a farmer working at its middle.
+        obj("UIPivot", oid=pivot, position=[0, 5, 4]),
     ]
     if with_house:
         built_children.append(farmer_house(ids))
