@@ -181,11 +181,12 @@ def egg_shop(ids, position=None):
         obj("EggRecyclePoint", oid=recycle, position=[0, -1, -1]),
         option,
         obj("LevelUpTriggerObj", oid=level_up, active=False, position=[3, 0, 0], children=[level_up_trigger]),
-        # Title on top, then the level, then the time left, one line each.
+        # Over the level-up spot, beside the egg on sale and its labels: the title on top, then
+        # the level, then the time left, one line each.
         obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title", position=[0, 1.8, 0]),
                                                       text("TMP_Level", position=[0, 0.9, 0]),
                                                       text("TMP_Time", position=[0, 0, 0])],
-            position=[0, 3, 0]),
+            position=[3.4, 2.0, 0]),
         obj("EggMachine", [comp("Animator"), mesh("Cube", SHOP, [3, 2.5, 2], [0, 1.25, -1])]),
     ], position=position)
 
