@@ -51,8 +51,8 @@ def kind_name(type_id, addition_id):
 
 
 # Each label of a panel has its own line, so no two are drawn over each other (y up, in world units
-# above the panel's point; one line of scene text takes about 0.4).
-LINE = 0.45
+# above the panel's point; from the camera one line of scene text is about 0.8 high).
+LINE = 0.9
 
 
 def text(name, position, active=True):

@@ -181,11 +181,12 @@ def egg_shop(ids, position=None):
         obj("EggRecyclePoint", oid=recycle, position=[0, -1, -1]),
         option,
         obj("LevelUpTriggerObj", oid=level_up, active=False, position=[3, 0, 0], children=[level_up_trigger]),
-        # Title on top, then the level, then the time left, one line each.
-        obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title", position=[0, 1.0, 0]),
-                                                      text("TMP_Level", position=[0, 0.5, 0]),
+        # Over the level-up spot, beside the egg on sale and its labels: the title on top, then
+        # the level, then the time left, one line each.
+        obj("UpgradeInfoPanel", [comp("InfoPanel")], [text("TMP_Title", position=[0, 1.8, 0]),
+                                                      text("TMP_Level", position=[0, 0.9, 0]),
                                                       text("TMP_Time", position=[0, 0, 0])],
-            position=[0, 3, 0]),
+            position=[3.4, 2.0, 0]),
         obj("EggMachine", [comp("Animator"), mesh("Cube", SHOP, [3, 2.5, 2], [0, 1.25, -1])]),
     ], position=position)
 
@@ -199,7 +200,17 @@ def diamond():
 
 
 def full_box():
-    return obj("FullBox", [mesh("Cube", CARDBOARD)], scale=[0.9, 0.5, 0.9])
+    # Stands on the point it is stacked at, not half below it.
+    return obj("FullBox", [mesh("Cube", CARDBOARD, center=[0, 0.5, 0])], scale=[0.9, 0.5, 0.9])
+
+
+def tray():
+    """The open box being filled: a floor and four low walls, so its egg models sit in a box."""
+    return [obj("TrayFloor", [mesh("Cube", CARDBOARD, [1.0, 0.06, 1.0], [0, -0.07, 0])]),
+            obj("TrayWall_Back", [mesh("Cube", CARDBOARD, [1.0, 0.35, 0.06], [0, 0.075, 0.47])]),
+            obj("TrayWall_Front", [mesh("Cube", CARDBOARD, [1.0, 0.35, 0.06], [0, 0.075, -0.47])]),
+            obj("TrayWall_Left", [mesh("Cube", CARDBOARD, [0.06, 0.35, 1.0], [-0.47, 0.075, 0])]),
+            obj("TrayWall_Right", [mesh("Cube", CARDBOARD, [0.06, 0.35, 1.0], [0.47, 0.075, 0])])]
 
 
 def box_group():
@@ -211,7 +222,8 @@ def box_group():
             "_jumpParam": {"value": 1.0, "duration": 0.3, "ease": 0}})], position=[-0.5, 0, 0]),
         # The box being filled: 18 egg models make it full.
         obj("Box", [comp("GameLogic::Box", {"_eggScale": 0.5, "_eggCountPerModel": 1}), comp("ScaleShaker"),
-                    comp("Utility::VisualMatrix", {"_matrixSize": [3, 2, 3], "_gridSize": [0.3, 0.2, 0.3]})]),
+                    comp("Utility::VisualMatrix", {"_matrixSize": [3, 2, 3], "_gridSize": [0.3, 0.2, 0.3]})],
+            tray()),
     ])
 
 
@@ -259,8 +271,8 @@ def player(ids):
         # Far enough back to see the bench row, the belt and the next place to go.
         comp("Camera", {"fieldOfView": 60.0}),
         comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
-                                          "followOffset": [0, 17, -13]}, camera_rig),
-    ], position=[0, 18, -17])
+                                          "followOffset": [0, 22, -16]}, camera_rig),
+    ], position=[0, 22, -20], tag="MainCamera")
     return p, rig
 
 
@@ -298,16 +310,18 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
     max_tip, value_text, efficiency_text = ids.new(), ids.new(), ids.new()
     collector = obj(f"EggCollector_{line_id}", [
         box([3, 2, 3], center=[0, 1, 0]),
-        mesh("Cube", COLLECTOR, [3, 2, 3], [0, 1, 0]),
+        # A low floor with a back wall: the boxes stacked on it stay in sight.
+        mesh("Cube", COLLECTOR, [3, 0.1, 3], [0, -0.04, 0]),
         comp("GameLogic::EggCollector", {
             "_boxGroupPrefab": asset("Prefabs/Factory/BoxGroup"), "_maxTip": ref(max_tip),
             "_initBoxesCount": 10, "_increaseBoxesCountOfUnlockWorkbench": 5, "_lineId": line_id,
             "_valueText": ref(value_text), "_efficiencyText": ref(efficiency_text), "_saveId": save_id}),
     ], [
+        obj("BackWall", [mesh("Cube", COLLECTOR, [3, 2, 0.3], [0, 1, 1.35])]),
         # Above the collector: "MAX" on top, the boxes' count, their rate below it.
-        text("MaxTip", "MAX", position=[0, 3.9, 0], oid=max_tip, active=False),
-        text("ValueText", "0", position=[0, 3.2, 0], oid=value_text),
-        text("EfficiencyText", "", position=[0, 2.6, 0], oid=efficiency_text),
+        text("MaxTip", "MAX", position=[0, 4.6, 0], oid=max_tip, active=False),
+        text("ValueText", "0", position=[0, 3.7, 0], oid=value_text),
+        text("EfficiencyText", "", position=[0, 2.8, 0], oid=efficiency_text),
     ], position=[0, 0, COLLECTOR_Z])
     belt = obj(f"ConveyerBelt_{line_id}", [
         box([3, 3, belt_length], center=[0, 1.5, belt_length / 2 - 0.5]),
@@ -552,7 +566,7 @@ def game_scene(lines):
     p, rig = player(ids)
     objects = [
         # The floor the factory stands on (drawn only: the player walks on y = 0 by himself).
-        obj("Ground", [mesh("Plane", GROUND, [80, 1, 80])], position=[10, -0.01, 12]),
+        obj("Ground", [mesh("Plane", GROUND, [110, 1, 110])], position=[5, -0.01, 0]),
         p, rig,
         obj("UI_Joysticks", [comp("GameLogic::Player::JoystickInput")]),
         egg_shop(ids, position=[-6, 0, -8]),
@@ -673,7 +687,8 @@ def farm(ids, row, x, with_house):
         obj("SpawnerPoints", children=[obj(f"SpawnerPoint_{i}", oid=p, position=[-3 + 1.5 * i, 0, 2])
                                        for i, p in enumerate(points)]),
         upgrade_o, pile_o,
-        obj("UIPivot", oid=pivot, position=[0, 4, 0]),
+        # High over the field's far side, clear of the bar over a farmer working at its middle.
+        obj("UIPivot", oid=pivot, position=[0, 5, 4]),
     ]
     if with_house:
         built_children.append(farmer_house(ids))

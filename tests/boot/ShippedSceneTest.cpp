@@ -11,6 +11,7 @@
 #include "economy/piles/DiamondMatrix.h"
 #include "economy/piles/DiamondTrigger.h"
 #include "economy/piles/MoneyMatrix.h"
+#include "economy/productionline/Box.h"
 #include "economy/productionline/EggSaleOffice.h"
 #include "homeland/Building.h"
 #include "homeland/BuiltStateObjectSwitcher.h"
@@ -305,6 +306,18 @@ TEST_F(ShippedSceneTest, TheThingsAPlayerSeesHaveShapes) {
         if (mustShow) {
             EXPECT_GT(drawn, 0) << path << " shows nothing in the window";
         }
+    }
+    // The box being filled holds its egg models in a box of its own, not in the air.
+    {
+        const Loaded group = LoadTemplate("Prefabs/Factory/BoxGroup");
+        auto filling = std::find_if(group.objects.begin(), group.objects.end(),
+                                    [](GameObject* g) { return g->GetComponent<GameLogic::Box>() != nullptr; });
+        ASSERT_NE(filling, group.objects.end());
+        EXPECT_GT(check(Loaded{group.file, {}, [&] {
+                      std::vector<GameObject*> under;
+                      Collect(*filling, under);
+                      return under;
+                  }(), {}}), 0) << "the box being filled shows only its eggs";
     }
     const Loaded game = LoadScene("Game");
     check(game);
