@@ -1,5 +1,6 @@
 #include "services/InternalSdkManager.h"
 
+#include "ads/game/InternalEventManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lang/Json.h"
 #include "platform/lang/Log.h"
@@ -16,6 +17,17 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
+
+// A stored text quoted in the log is kept short, cut on a character boundary.
+std::string Quoted(std::string text) {
+    if (text.size() > JsonUtil::MaxErrorLength) {
+        std::size_t cut = JsonUtil::MaxErrorLength;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text.resize(cut);
+        text += "...";
+    }
+    return "\"" + text + "\"";
+}
 
 // The stored referrer, or none (logged) when it is not a JSON object of texts.
 std::optional<Fields> ReadStoredReferrer() {
@@ -34,7 +46,7 @@ std::optional<Fields> ReadStoredReferrer() {
         }
         if (allText) return fields;
     }
-    Log::Write(LogLevel::Error, "InternalSdkManager: unreadable install referrer \"" + text + "\"" +
+    Log::Write(LogLevel::Error, "InternalSdkManager: unreadable install referrer " + Quoted(text) +
                                     (error.empty() ? std::string() : " (" + error + ")") + ", asking the platform again");
     return std::nullopt;
 }
@@ -79,6 +91,9 @@ void InternalSdkManager::InitThirdSdk() {
             if (level == LogLevel::Error) ThirdSDK::inst().RecordException("", line, "");
         });
     }
+
+    // The ad analytics listen before the deep-link and referrer steps can announce anything.
+    main.MainThreadRun([] { InternalEventManager::inst().Init(); });
 
     const ThirdEventListener onFirebase = ThirdEventListener::Bind(this, &InternalSdkManager::OnFirebaseInit);
     hub.AddListener(THIRD_EVENT_TYPE::TET_FIREBASE_INIT_COMPLETE, onFirebase);

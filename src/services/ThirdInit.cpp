@@ -5,6 +5,7 @@
 #include "core/runtime/CodePipeline.h"
 #include "library/MsgType.h"
 #include "platform/engine/Application.h"
+#include "platform/lang/Log.h"
 #include "services/ThirdSDK.h"
 
 HATCH_REGISTER_COMPONENT(ThirdInit);
@@ -45,8 +46,12 @@ void ThirdInit::OnUmpInitComplete(const std::any&) {
 
 void ThirdInit::OnThirdSdkInitComplete(const std::any&) {
     VorLabs::MsgType::LOBBY_THIRD_INIT_COMPLETE.SafeInvoke();
-    AdAgent::inst().InitAd();
-    AdAgent::inst().AppStart();
+    if (AdAgent::HasInstance()) {
+        AdAgent::inst().InitAd();
+        AdAgent::inst().AppStart();
+    } else {
+        Debug::LogError("ThirdInit: the first scene has no AdAgent; the ad layer does not start");
+    }
     AnalysticsCacher::inst().ValidateCache();
 }
 

@@ -1,5 +1,7 @@
 #include "services/ThirdSDK.h"
 
+#include "ads/game/AdProfileManager.h"
+#include "ads/game/InternalEventManager.h"
 #include "services/CollectAdapters.h"
 #include "services/CommonManager.h"
 #include "services/FacebookSDK.h"
@@ -81,13 +83,15 @@ void ThirdSDK::RecordException(const std::string& name, const std::string& reaso
 
 IVorFirebaseRemoteConfig& ThirdSDK::GetRemoteConfigInterface() { return FirebaseSDK::inst().GetRemoteConfigInterface(); }
 
+int ThirdSDK::GetAdShowCnt(int adType) const { return AdProfileManager::inst().GetAdShowCnt(adType); }
+void ThirdSDK::AddAdShowSentEventParam(int adType, int adCnt, const std::string& eventName) {
+    AdProfileManager::inst().AddAdShowSentEventParam(adType, adCnt, eventName);
+}
 void ThirdSDK::AddAdPaidSentEventParam(float checkPaid, std::uint32_t limitSec, const std::string& eventName) {
-    if (calleeAddAdPaidSentEventParam) calleeAddAdPaidSentEventParam(checkPaid, limitSec, eventName);
+    InternalEventManager::inst().AddAdPaidSentEventParam(checkPaid, limitSec, eventName);
 }
-void ThirdSDK::SetAdsLTVThresholdVal(const std::string& val) {
-    if (calleeSetAdsLTVThresholdVal) calleeSetAdsLTVThresholdVal(val);
-}
-double ThirdSDK::GetTotalAccumulatePaid() const { return calleeGetTotalAccumulatePaid ? calleeGetTotalAccumulatePaid() : 0.0; }
+void ThirdSDK::SetAdsLTVThresholdVal(const std::string& val) { InternalEventManager::inst().SetAdsLTVThresholdVal(val); }
+double ThirdSDK::GetTotalAccumulatePaid() const { return InternalEventManager::inst().GetTotalAccumulatePaid(); }
 
 void ThirdSDK::ScheduleNotification(int id, const DateTime& triggerDateTime, const std::string& title, const std::string& text) {
     UTNotificationsManager::inst().ScheduleNotification(id, triggerDateTime, title, text, -1);

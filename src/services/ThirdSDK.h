@@ -95,16 +95,13 @@ public:
     void RequestIDFAPermission(GameObject* rootObj);
     void SetThirdSdkIDFAPermission(bool) {}
 
-    // Ad counters and revenue thresholds. The ad profile counts nothing; the revenue side belongs
-    // to the ad analytics, which fill these slots when they start.
-    int GetAdShowCnt(int) const { return 0; }
-    void AddAdShowSentEventParam(int, int, const std::string&) {}
+    // Ad counters and revenue thresholds: the ad profile (which counts nothing) and the ad
+    // analytics own them.
+    int GetAdShowCnt(int adType) const;
+    void AddAdShowSentEventParam(int adType, int adCnt, const std::string& eventName);
     void AddAdPaidSentEventParam(float checkPaid, std::uint32_t limitSec, const std::string& eventName);
     void SetAdsLTVThresholdVal(const std::string& val);
     double GetTotalAccumulatePaid() const;
-    static inline std::function<void(float, std::uint32_t, const std::string&)> calleeAddAdPaidSentEventParam;
-    static inline std::function<void(const std::string&)> calleeSetAdsLTVThresholdVal;
-    static inline std::function<double()> calleeGetTotalAccumulatePaid;
 
     // Local notifications (badge -1).
     void ScheduleNotification(int id, const DateTime& triggerDateTime, const std::string& title, const std::string& text);

@@ -2,7 +2,9 @@
 // restart of the game.
 #include "AdRoadKit.h"
 
+#include "platform/services/FacebookService.h"
 #include "services/InternalPrefsDef.h"
+#include "services/ThirdSDK.h"
 
 #include <algorithm>
 #include <variant>
@@ -122,3 +124,79 @@ TEST_F(AdAnalyticsRoad, RevenueTotalsSurviveARestart) {
     EXPECT_NEAR(InternalEventManager::inst().GetTotalAccumulatePaid(), 0.012, 1e-6);
     EXPECT_NEAR(PlayerPrefs::GetFloat(InternalPrefsDef::ACCUMULATE_PAID, -1.f), 0.f, 1e-9);
 }
+
+// The ad clock runs from the first scene on, so the first loads of a run are timed from their
+// real start: a first load that never answers times out, and one that answers is reported with
+// its own duration.
+TEST_F(AdAnalyticsRoad, TheFirstLoadsOfARunAreTimedFromTheirStart) {
+    Script hangs;
+    hangs.neverAnswers = true;
+    adsim::AdNetwork::Script(kVideoId, hangs);
+    Script quick;
+    quick.loadDelay = 1.0f;
+    adsim::AdNetwork::Script(kInsertId, quick);
+    Run(1.5f); // the scene has been up a while before the services are ready
+    StartGame();
+    ASSERT_GT(Now(), 1.5f);
+    ASSERT_TRUE(RunUntil([] { return adsim::AdNetwork::loadCount(kVideoId) == 1; }, 5));
+
+    ASSERT_TRUE(RunUntil([] { return !Sent("ad_loaded").empty(); }, 5));
+    const AnalyticsEvent first = Sent("ad_loaded").front();
+    EXPECT_EQ(Text(Param(first, "unit")), "admob_insert_1");
+    EXPECT_NEAR(Number(Param(first, "load_sec")), 1.0, 0.15) << "a one-second load";
+
+    // The hung video load: the scene's next load waits for it until the time-out, then the
+    // waterfall goes on to the next unit, which loads.
+    adsim::AdNetwork::Script(kVideoId, Script{});
+    const float started = Now();
+    Run(55);
+    ADTrader::inst().Load(AdSceneName::SCN_VIDEO_MONEY_BOX);
+    Run(2);
+    EXPECT_EQ(adsim::AdNetwork::loadCount(kVideoId), 1) << "still within the time-out";
+    RunTo(started + 61.f);
+    ADTrader::inst().Load(AdSceneName::SCN_VIDEO_MONEY_BOX);
+    EXPECT_EQ(adsim::AdNetwork::loadCount(kVideoId), 2);
+    EXPECT_TRUE(RunUntil([] { return ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_MONEY_BOX); }, 3));
+}
+
+// A revenue threshold registered through the facade before the ad analytics start fires its
+// Facebook event once: at the report that crosses it or lands exactly on it.
+struct ThresholdCase {
+    const char* name;
+    std::int64_t micros; // paid per video
+    int firesAt;         // the video whose report reaches 0.5
+};
+
+class RevenueThreshold : public AdAnalyticsRoad, public ::testing::WithParamInterface<ThresholdCase> {
+protected:
+    void TearDown() override {
+        FacebookService::ResetForTests();
+        AdAnalyticsRoad::TearDown();
+    }
+    static int Fired() {
+        int n = 0;
+        for (const auto& e : FacebookService::appEvents()) n += e.name == "fb_ltv_half";
+        return n;
+    }
+};
+
+TEST_P(RevenueThreshold, FiresOnceWhenTheLifetimeRevenueReachesIt) {
+    const ThresholdCase& c = GetParam();
+    FacebookService::SetDeferredAppLink("hatchapp://promo"); // a Facebook user: app events go out
+    ThirdSDK::inst().AddAdPaidSentEventParam(0.5f, 0, "ltv_half");
+    adsim::AdNetwork::Script(kVideoId, Paying(c.micros));
+    StartGame();
+    for (int video = 1; video <= 3; ++video) {
+        WatchVideo();
+        EXPECT_EQ(Fired(), video < c.firesAt ? 0 : 1) << "after video " << video;
+    }
+    const double total = 3.0 * static_cast<double>(c.micros) / 1e6;
+    EXPECT_NEAR(ThirdSDK::inst().GetTotalAccumulatePaid(), total, 1e-9);
+    Restart();
+    EXPECT_NEAR(ThirdSDK::inst().GetTotalAccumulatePaid(), total, total * 1e-6) << "kept as a single";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, RevenueThreshold,
+                         ::testing::Values(ThresholdCase{"crossing", 300000, 2}, ThresholdCase{"landingOnIt", 250000, 2},
+                                           ThresholdCase{"fromTheFirstReport", 600000, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -30,8 +30,7 @@ protected:
                                      ThirdEventListener([this](const std::any& p) { shows.push_back(std::any_cast<int>(p)); }));
         ThirdSDK::inst().AddListener(THIRD_EVENT_TYPE::TET_AD_INIT_COMPLETE,
                                      ThirdEventListener([this](const std::any&) { ++ready; }));
-        AdAgent::inst();
-        Ad::ADUtil::Init([](std::function<void()> a) { CodePipeline::Push4Invoke(std::move(a)); });
+        Ad::ADUtil::Init([](std::function<void()> a) { CodePipeline::Push4Invoke(std::move(a)); }, nullptr, nullptr);
         Ad::ADUtil::calleeVideoStateChange = [this](bool a) { availability.push_back(a); };
         ASSERT_TRUE(ADTrader::inst().Deploy(kCfg));
     }

@@ -60,6 +60,8 @@ public:
         ConsentService::SetDelivery(ConsentService::Delivery::EngineClock);
         FirebaseService::SetDelivery(FirebaseService::Delivery::EngineClock);
         AnalyticsSink::Clear();
+        // The first scene's ad agent: it drives the ad clock from here on.
+        GameObject::Create("AdAgent")->AddComponent<AdAgent>();
         // The banner root window, which the rules open for the banner's placeholder.
         UI::Preload::PreloadBinder::BindAll();
         UITool::LoadUIPackage("Preload", Action<>(), false, "");

@@ -20,8 +20,7 @@ class WaterfallRoad : public AdRoad {
 protected:
     // The host part of the ad agent, with a configuration of our own.
     void Deploy() {
-        AdAgent::inst(); // its ticker drives the ad clock
-        Ad::ADUtil::Init([](std::function<void()> a) { CodePipeline::Push4Invoke(std::move(a)); });
+        Ad::ADUtil::Init([](std::function<void()> a) { CodePipeline::Push4Invoke(std::move(a)); }, nullptr, nullptr);
         ASSERT_TRUE(ADTrader::inst().Deploy(kCfg));
     }
     static bool Loaded() { return ADTrader::inst().IsAvaiable(AdSceneName::SCN_INSERT_GAME_EXIT); }

@@ -1,5 +1,6 @@
 // The Firebase adapter over its stand-in, the install referrer, and the start-up with the
 // services answering late, failing or never.
+#include "ads/game/AdAgent.h"
 #include "ads/game/AnalysticsUtil.h"
 #include "core/runtime/CodePipeline.h"
 #include "library/MsgType.h"
@@ -25,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -233,6 +235,8 @@ class StartupTest : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
+        // The first scene's ad agent and service start-up.
+        GameObject::Create("AdAgent")->AddComponent<AdAgent>();
         third = GameObject::Create("ThirdInit")->AddComponent<ThirdInit>();
         VorLabs::MsgType::UMP_INIT += Action<>([this] { ++umpSignals; });
         VorLabs::MsgType::LOBBY_THIRD_INIT_COMPLETE += Action<>([this] { ++readySignals; });
@@ -301,6 +305,107 @@ TEST_F(StartupTest, AnEggBoughtBeforeReadinessLandsInTheFileWithItsTypedParamete
         {"key":"buy_type","type":"int64","value":1},
         {"key":"heart_time","type":"int64","value":0}])");
     EXPECT_EQ(lines[1].at("params"), expected);
+}
+
+// The first line of the analytics file with that name; null when there is none.
+Json FirstInFile(const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        Json j = JsonUtil::Parse(line);
+        if (j.at("name") == name) return j;
+    }
+    return Json();
+}
+
+// The ad analytics start at their step of the start-up, before the deep-link and referrer steps
+// can announce anything, and write what those steps announce.
+struct StartEventCase {
+    const char* name;
+    std::function<void()> before;  // before the start-up
+    std::function<void()> after;   // once the layer is ready
+    const char* event;
+    const char* params;
+};
+
+class StartEventTest : public StartupTest, public ::testing::WithParamInterface<StartEventCase> {};
+
+TEST_P(StartEventTest, TheAdAnalyticsHearTheStartUpsAnnouncements) {
+    const StartEventCase& c = GetParam();
+    if (c.before) c.before();
+    third->Init();
+    Frames(60);
+    ASSERT_EQ(readySignals, 1);
+    if (c.after) {
+        c.after();
+        Frames(5);
+    }
+    const Json line = FirstInFile(dir / AnalyticsSink::FileName, c.event);
+    ASSERT_FALSE(line.is_null()) << c.event << " is not in the file";
+    EXPECT_EQ(line.at("params"), JsonUtil::Parse(c.params));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Announcements, StartEventTest,
+    ::testing::Values(
+        StartEventCase{"storedCrossPromotion",
+                       [] {
+                           PlayerPrefs::SetString(InternalPrefsDef::GOOGLE_INSTALL,
+                                                  R"({"utm_source":"vornath","utm_campaign":"spring"})");
+                       },
+                       nullptr, "from_vornath", R"([{"key":"source","type":"string","value":"spring"}])"},
+        StartEventCase{"facebookBeforeFirebase",
+                       [] {
+                           FacebookService::SetDeferredAppLink("hatchapp://promo/spring-sale");
+                           FacebookService::SetAnswerDelay(0.05f);
+                           FirebaseService::SetAnswerDelay(2.0f);
+                       },
+                       nullptr, "from_ad",
+                       R"([{"key":"source","type":"string","value":"promo/spring-sale"},
+                           {"key":"ad_network","type":"string","value":"fb"}])"},
+        StartEventCase{"appSetId", nullptr,
+                       [] { ThirdEvent::SendEvent(THIRD_EVENT_TYPE::TET_GET_APP_SET_ID, std::string("5c1d-set")); },
+                       "S_ASCRIBE_INFO", R"([{"key":"app_set_id","type":"string","value":"5c1d-set"}])"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheAppSetIdIsMarkedSentOnceItsEventWentOut) {
+    third->Init();
+    Frames(60);
+    EXPECT_FALSE(PlayerPrefs::HasKey(InternalPrefsDef::APP_SET_ID));
+    ThirdEvent::SendEvent(THIRD_EVENT_TYPE::TET_GET_APP_SET_ID, std::string(""));
+    Frames(2);
+    EXPECT_FALSE(PlayerPrefs::HasKey(InternalPrefsDef::APP_SET_ID)) << "an empty id is not sent";
+    ThirdEvent::SendEvent(THIRD_EVENT_TYPE::TET_GET_APP_SET_ID, std::string("5c1d-set"));
+    Frames(2);
+    EXPECT_EQ(PlayerPrefs::GetInt(InternalPrefsDef::APP_SET_ID, 0), 1);
+}
+
+// Going to the background and back: only a resume after the start-up reaches Facebook, which
+// activates again without asking for the deferred link.
+TEST_F(StartupTest, AResumeReactivatesFacebookOnlyOnceTheLayerHasStarted) {
+    int fbInit = 0;
+    ThirdEvent::inst().AddListener(Type::TET_FB_INIT_COMPLETE, ThirdEventListener([&](const std::any&) { ++fbInit; }));
+    const auto pauseAndResume = [this] {
+        Application::SetPaused(true);
+        Frames(3);
+        Application::SetPaused(false);
+        Frames(5);
+    };
+    UseRunner();
+    pauseAndResume();
+    EXPECT_EQ(FacebookService::activateCount(), 0) << "before Init nothing is called";
+    EXPECT_EQ(fbInit, 0);
+
+    third->Init();
+    Frames(60);
+    ASSERT_EQ(readySignals, 1);
+    const int activations = FacebookService::activateCount();
+    const int linkFetches = FacebookService::deferredLinkFetchCount();
+    ASSERT_EQ(fbInit, 1);
+    pauseAndResume();
+    EXPECT_EQ(FacebookService::activateCount(), activations + 1);
+    EXPECT_EQ(fbInit, 2);
+    EXPECT_EQ(FacebookService::deferredLinkFetchCount(), linkFetches);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ protected:
         // These cases check the hand-over from the service's own thread.
         ConsentService::SetDelivery(ConsentService::Delivery::WorkerThread);
         FirebaseService::SetDelivery(FirebaseService::Delivery::WorkerThread);
+        // The first scene's ad agent and service start-up.
+        GameObject::Create("AdAgent")->AddComponent<AdAgent>();
         GameObject* obj = GameObject::Create("ThirdInit");
         third = obj->AddComponent<ThirdInit>();
         VorLabs::MsgType::UMP_INIT += Action<>([this] { ++umpSignals; });

@@ -108,6 +108,12 @@ bool ADGroup::isAvaiable() const {
     return std::any_of(_lstUnits.begin(), _lstUnits.end(), [](ADUnitBase* u) { return u->isAvaiable(); });
 }
 
+INativeUnit* ADGroup::FetchAvaiableNativeUnit() const {
+    for (auto* u : _lstUnits)
+        if (u->isAvaiable()) return dynamic_cast<INativeUnit*>(u);
+    return nullptr;
+}
+
 void ADGroup::Show(const std::string& sceneName) {
     auto it = std::find_if(_lstUnits.begin(), _lstUnits.end(), [](ADUnitBase* u) { return u->isAvaiable(); });
     if (it == _lstUnits.end()) return;

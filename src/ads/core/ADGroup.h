@@ -2,6 +2,7 @@
 // A waterfall of ad units that share one show cool-down: loads one requestable unit at a time,
 // moves down the list when a unit fails, shows its first loaded unit.
 #include "ads/core/AdCfg.h"
+#include "ads/core/INative.h"
 
 #include <functional>
 #include <map>
@@ -33,6 +34,8 @@ public:
     void InvokeUnitLoad(ADUnitBase& unit);
     bool isAvaiable() const;
     void Show(const std::string& sceneName);
+    // The first ready unit when it is a native one; none otherwise.
+    INativeUnit* FetchAvaiableNativeUnit() const;
 
     virtual void OnUnitFail(ADUnitBase& unit);
     void OnUnitLoadFail(ADUnitBase& unit);

@@ -70,6 +70,13 @@ ADGroup* ADSceneBase::FetchSuitGroup() const {
     return nullptr;
 }
 
+void ADSceneBase::ShowNative(const std::function<void(std::shared_ptr<INativeWrapper>)>& calleeShowNative) const {
+    std::shared_ptr<INativeWrapper> wrapper;
+    if (const ADGroup* g = FetchSuitGroup())
+        if (INativeUnit* unit = g->FetchAvaiableNativeUnit()) wrapper = unit->PopAsWrapper();
+    if (calleeShowNative) calleeShowNative(std::move(wrapper));
+}
+
 void ADSceneBase::Show() {
     ADGroup* g = FetchSuitGroup();
     if (!g) {

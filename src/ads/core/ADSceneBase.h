@@ -2,6 +2,7 @@
 // A placement that game code names by its code: loads its groups in order and shows through the
 // first group that has a loaded unit and is out of its cool-down.
 #include "ads/core/AdCfg.h"
+#include "ads/core/INative.h"
 
 #include <functional>
 #include <map>
@@ -29,6 +30,9 @@ public:
     void LoadGroup(std::string& result);
     ADGroup* FetchSuitGroup() const;
     void Show();
+    // Hands the first suitable group's native ad to the callback, or none; nothing is stored and
+    // no cool-down or counter moves.
+    void ShowNative(const std::function<void(std::shared_ptr<INativeWrapper>)>& calleeShowNative) const;
     void OnGroupClose(bool canVideoReward);
     virtual void OnShow(const std::string& groupName);
 

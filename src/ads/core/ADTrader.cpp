@@ -28,6 +28,30 @@ bool ADTrader::Deploy(const std::string& cfgJson) {
     return ADCenter::DeployAd(*_cfgAd);
 }
 
+bool ADTrader::DeployAsync(const std::string& cfgJson, std::function<void()> calleeClose) {
+    _strCacheTest = cfgJson;
+    if (!ADUtil::calleePipleInvoke) {
+        Log::Write(LogLevel::Error, "ADTrader: no pipeline invoker installed, the asynchronous deployment is refused");
+        return false;
+    }
+    const auto& invoke = ADUtil::calleePipleInvoke;
+    invoke([this, cfgJson] {
+        _cfgAd = AdCfg::Parse(cfgJson);
+        if (_cfgAd) FormatAdCfg(*_cfgAd);
+        else Log::Write(LogLevel::Error, "ADTrader: the ad configuration could not be read, no ad is served");
+    });
+    invoke([this] { InitMobs(); });
+    invoke([this] {
+        if (!_cfgAd) return;
+        if (!ADUtil::calleeGenNetworkUnit) ADUtil::calleeGenNetworkUnit = &VuvAdBroker::GenUnit;
+        ADCenter::DeployAd(*_cfgAd);
+    });
+    invoke([close = std::move(calleeClose)] {
+        if (close) close();
+    });
+    return true;
+}
+
 void ADTrader::InitMobs() {
     if (_cfgAd) VuvAdBroker::InitMob(*_cfgAd);
 }
@@ -69,6 +93,17 @@ bool ADTrader::Show(const std::string& sceneName, std::function<void(bool)> call
     scene->calleeVideoClose = std::move(calleeVideoClose);
     scene->Show();
     return true;
+}
+
+void ADTrader::ShowNative(const std::string& sceneName,
+                          const std::function<void(std::shared_ptr<INativeWrapper>)>& calleeShowNative) {
+    const ADSceneBase* scene = ADSceneBase::FetchScene(sceneName);
+    if (!scene) return;
+    if (ADUtil::LimitByNoAds(scene)) {
+        if (calleeShowNative) calleeShowNative(nullptr);
+        return;
+    }
+    scene->ShowNative(calleeShowNative);
 }
 
 namespace {

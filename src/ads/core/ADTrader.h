@@ -2,8 +2,10 @@
 // The facade game code calls: deploy the configuration, load a scene, ask whether it can show,
 // show it with a close callback, show or hide banners.
 #include "ads/core/AdCfg.h"
+#include "ads/core/INative.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,9 @@ public:
     // document is logged and leaves the layer without scenes; false then, or when the deployment
     // stopped at a repeated code.
     bool Deploy(const std::string& cfgJson);
+    // The same steps handed one by one to the host's pipeline invoker, then calleeClose. Without
+    // an invoker (the game installs none) the call is logged and refused: false, nothing runs.
+    bool DeployAsync(const std::string& cfgJson, std::function<void()> calleeClose);
     void InitMobs();
     void SetMaxSdkUserId(const std::string&) {}
 
@@ -28,6 +33,8 @@ public:
     bool Show(const std::string& sceneName);
     bool Show(const std::string& sceneName, std::function<void()> calleeClose);
     bool Show(const std::string& sceneName, std::function<void(bool)> calleeVideoClose);
+    // The scene's native ad, or none (also under the ads-disabled switch); nothing for a missing scene.
+    void ShowNative(const std::string& sceneName, const std::function<void(std::shared_ptr<Ad::INativeWrapper>)>& calleeShowNative);
     void ShowBanner(const std::string& sceneName);
     void HideBanner(const std::string& sceneName);
     void ShowCollapsibleBanner(const std::string& sceneName);

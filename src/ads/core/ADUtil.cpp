@@ -64,11 +64,22 @@ void ADUtil::Collect(const std::string& strEvent, const std::string& source, con
                             paidValue);
 }
 
-void ADUtil::Init(::Ad::calleeMainThread threadMain) {
+void ADUtil::Init(::Ad::calleeMainThread threadMain, ::Ad::calleeFetchMainCamera fetchMainCamera,
+                  calleePipelineInovke pipelineInvoke) {
     calleeMainThread = std::move(threadMain);
+    calleeFetchMainCamera = std::move(fetchMainCamera);
     calleeADDataCollect = &ADUtil::DefaultCollectAD;
     calleeMainTicker.push_back([] { AdReqCenter::inst().OnTicker(); });
+    calleePipleInvoke = std::move(pipelineInvoke);
 }
+
+void ADUtil::Init(GameObject*, MonoBehaviour*, int, int, float, const std::string&, ::Ad::calleeCollectAD,
+                  ::Ad::calleeFetchFBBannerHolder, int, float, bool, ::Ad::calleeMainThread threadMain,
+                  ::Ad::calleeFetchMainCamera fetchMainCamera, calleePipelineInovke pipelineInvoke) {
+    Init(std::move(threadMain), std::move(fetchMainCamera), std::move(pipelineInvoke));
+}
+
+Camera* ADUtil::validCamera4NativeAd() { return calleeFetchMainCamera ? calleeFetchMainCamera() : nullptr; }
 
 void ADUtil::OnUpdate(float secFromStar) {
     realtimeSinceStartup = secFromStar;
@@ -114,6 +125,11 @@ void ADUtil::ResetForTests() {
     calleeVideoStateChange = nullptr;
     calleeCountryCode = nullptr;
     calleeGenNetworkUnit = nullptr;
+    calleeFetchMainCamera = nullptr;
+    calleePipleInvoke = nullptr;
+    calleeNativeInterstitialTrap = nullptr;
+    calleeNativeInterstitialCatchOnce = nullptr;
+    _mainCamera = nullptr;
 }
 
 } // namespace Ad

@@ -2,11 +2,17 @@
 // The ad layer's glue to its host: the ad clock, the callbacks the host installs and the load
 // time-out. The host sets the callbacks before the configuration is deployed.
 #include "ads/core/AdCfg.h"
+#include "ads/core/INative.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+class Camera;
+class GameObject;
+class MonoBehaviour;
 
 namespace Ad {
 
@@ -19,6 +25,13 @@ using calleeCollectAD = std::function<void(const std::string& strEvent, const st
                                            const std::string& scene, const std::string& group, int adType,
                                            int paidType, double paidValue)>;
 using calleeMainThread = std::function<void(std::function<void()>)>;
+using calleePipelineInovke = std::function<void(std::function<void()>)>;
+using calleeInt2Void = std::function<void(int)>;
+using calleeBytes2Void = std::function<void(const std::vector<std::uint8_t>&)>;
+using calleeVoid2Bool = std::function<bool()>;
+using calleeFetchMainCamera = std::function<Camera*()>;
+using calleeFetchNative2Show = std::function<void(std::shared_ptr<INativeWrapper>)>;
+using calleeFetchFBBannerHolder = std::function<IFBNativeBannerHolder*()>;
 using calleeString2Int = std::function<int(const std::string&)>;
 using calleeStr2Void = std::function<void(const std::string&)>;
 using calleeVoid2Int = std::function<int()>;
@@ -45,6 +58,16 @@ public:
     static inline calleeBool2Void calleeVideoStateChange;
     static inline std::function<std::string()> calleeCountryCode;
     static inline calleeGenUnit calleeGenNetworkUnit;
+    static inline ::Ad::calleeFetchMainCamera calleeFetchMainCamera;
+    static inline calleePipelineInovke calleePipleInvoke;
+    // Installed by the host; the layer itself never calls them.
+    static inline calleeVoid2Bool calleeNativeInterstitialTrap;
+    static inline calleeVoid2Void calleeNativeInterstitialCatchOnce;
+    static inline Camera* _mainCamera = nullptr; // not read: the camera comes from the provider
+    static constexpr float FACEBOOK_ERROR_REQ_CD = 35.0f;
+
+    // The host's camera provider's answer; none without a provider.
+    static Camera* validCamera4NativeAd();
 
     // Hands an action to the host's main-thread runner; with no runner installed it is dropped
     // (logged), since running it inside the caller would break the order the layer relies on.
@@ -60,9 +83,16 @@ public:
                         const std::string& reason, double loadSec, std::int64_t game, const std::string& scene,
                         const std::string& group, int adType, int paidType, double paidValue);
 
-    // Installs the runner and the default collector and adds the queue's timed check to the
-    // per-frame ticker (once more on every call, as the layer always did).
-    static void Init(::Ad::calleeMainThread threadMain);
+    // Installs the runner, the camera provider, the pipeline invoker and the default collector,
+    // and adds the queue's timed check to the per-frame ticker (once more on every call).
+    static void Init(::Ad::calleeMainThread threadMain, ::Ad::calleeFetchMainCamera fetchMainCamera,
+                     calleePipelineInovke pipelineInvoke);
+    // The host's long form: only the runner, the camera provider and the invoker are used.
+    static void Init(GameObject* rootObj, MonoBehaviour* behaviour, int screenWidth, int screenHeight, float dpi,
+                     const std::string& countryCode, ::Ad::calleeCollectAD collector,
+                     ::Ad::calleeFetchFBBannerHolder fetchBannerHolder, int cutoutSize, float standardDpi,
+                     bool bannerStartsHidden, ::Ad::calleeMainThread threadMain,
+                     ::Ad::calleeFetchMainCamera fetchMainCamera, calleePipelineInovke pipelineInvoke);
     // The per-frame tick: the ad clock, then every ticker.
     static void OnUpdate(float secFromStar);
     static void DefaultCollectAD(const std::string& strEvent, const std::string& source, const std::string& unit,

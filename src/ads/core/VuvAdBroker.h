@@ -5,6 +5,7 @@
 #include "ads/core/ADUnitBase.h"
 #include "ads/core/AdCfg.h"
 #include "ads/core/IBanner.h"
+#include "ads/core/INative.h"
 #include "platform/ads/AdNetwork.h"
 
 #include <map>
@@ -104,6 +105,31 @@ private:
     void OnShowFailed(const std::string& message) override;
     void OnClosed() override;
     void StateChange(bool avaiable);
+};
+
+// The native placeholders: the network of this game serves no native ad, so GenUnit never
+// builds a native unit and the wrapper draws nothing.
+class VuvNativeAdWrapper : public INativeWrapper {
+public:
+    void Show() override {}
+    void Dispose() override {}
+    AD_CHANNEL GetAdChannel() const override { return AD_CHANNEL::GOOGLE; }
+    void Show(int, int, int, int, NATIVE_STYLE) override {}
+};
+
+class VuvNativeView : public ADUnitBase, public INativeUnit {
+public:
+    void Dispose() override { ADUnitBase::Dispose(); }
+    // No network call: only the load start.
+    void LoadAd() override { ADUnitBase::LoadAd(); }
+    std::shared_ptr<INativeWrapper> PopAsWrapper() override { return nullptr; }
+
+    void HandleAdLoaded() { OnLoaded(); }
+    void HandleAdFailedToLoad(const std::string& message) { OnError(message); }
+    void HandleAdClosed() { OnClose(true); }
+    void HandleAdPaidEvent(const adsim::AdValue& value) { OnPaid(value.precision, value.micros); }
+    void HandleAdOpened() {}
+    void RebuildNativeAd() {}
 };
 
 } // namespace Ad

@@ -4,34 +4,36 @@
 #include "ads/core/ADUtil.h"
 #include "ads/core/RmtCfgDef.h"
 #include "ads/game/AdLabor.h"
-#include "ads/game/InternalEventManager.h"
 #include "core/runtime/CodePipeline.h"
 #include "library/MsgType.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
+#include "platform/lang/Exceptions.h"
+#include "platform/lang/Log.h"
 #include "services/ThirdSDK.h"
 #include "ui/bindings/PreloadBinder.h"
 
+#include <sstream>
+
+HATCH_REGISTER_COMPONENT(AdAgent);
+HATCH_REGISTER_COMPONENT(AdCamera);
+
 namespace {
-
-// A hidden persistent object whose Update ticks the ad layer.
-class AdAgentTicker final : public MonoBehaviour {
-public:
-    void Update() override { AdAgent::inst().OnUpdate(); }
-};
-
-Ref<AdAgentTicker>& Ticker() {
-    static Ref<AdAgentTicker> t;
-    return t;
+Ref<Camera>& MainCamera() {
+    static Ref<Camera> camera;
+    return camera;
 }
-
 } // namespace
 
-AdAgent::AdAgent() { EnsureTicker(); }
+AdAgent& AdAgent::inst() {
+    AdAgent* agent = SingletonMonoBase::inst();
+    if (agent == nullptr) throw InvalidOperationException("AdAgent: the first scene has no ad agent");
+    return *agent;
+}
 
 bool AdAgent::IsNoAds() { return PlayerPrefs::GetInt(NO_ADS_KEY, 0) != 0; }
 
@@ -40,32 +42,46 @@ void AdAgent::SetNoAds(bool on) {
     VorLabs::MsgType::NO_AD_UPDATE.SafeInvoke();
 }
 
-void AdAgent::EnsureTicker() {
-    if (Ticker().get() != nullptr) return;
-    GameObject* host = GameObject::Create("[AdAgent]");
-    Object::DontDestroyOnLoad(host);
-    Ticker() = host->AddComponent<AdAgentTicker>();
+void AdAgent::Awake() {
+    _isHegemony = true;
+    SingletonMonoBase::Awake();
 }
 
-void AdAgent::OnUpdate() { Ad::ADUtil::OnUpdate(Time::realtimeSinceStartup()); }
+// From the first frame on, also before InitAd: a load asked for at start-up is timed correctly.
+void AdAgent::Update() {
+    if (SingletonMonoBase::inst() == this) Ad::ADUtil::OnUpdate(Time::realtimeSinceStartup());
+}
+
+void AdAgent::OnDestroy() {
+    if (SingletonMonoBase::inst() == this) {
+        if (_hasInit)
+            ThirdSDK::inst().RemoveListener(THIRD_EVENT_TYPE::TET_AD_INIT_COMPLETE,
+                                            ThirdEventListener::Bind(this, &AdAgent::OnAdInitComplete));
+        if (_isStart) VorLabs::MsgType::NO_AD_UPDATE -= Action<>::Bind(this, &AdAgent::OnNoAdUpdate);
+    }
+    SingletonMonoBase::OnDestroy();
+}
 
 void AdAgent::InitAd() {
     if (_hasInit) return;
-    EnsureTicker();
-    // Ad events must meet the stored revenue and the ignore list.
-    InternalEventManager::inst().Init();
-    Ad::ADUtil::Init([](std::function<void()> action) { CodePipeline::Push4Invoke(std::move(action)); });
+    Ad::ADUtil::Init([](std::function<void()> action) { CodePipeline::Push4Invoke(std::move(action)); },
+                     &AdCamera::FetchMainCamera, nullptr);
     Ad::ADUtil::calleeShowOnce4DailySave = &AdAgent::ShowOnce4DailySave;
     Ad::ADUtil::calleeDailyShowCnt = &AdAgent::DailyShowCnt;
     Ad::ADUtil::calleeVideoStateChange = &AdLabor::OnVideoStateChange;
-    Ad::ADUtil::calleeLastGameName = [] { return AdAgent::inst().FetchLastGameName(); };
+    Ad::ADUtil::calleeNativeInterstitialTrap = &AdAgent::NeedTrapNativeInterstitial;
+    Ad::ADUtil::calleeNativeInterstitialCatchOnce = &AdAgent::OnNativeInterstitialCatchOnce;
+    Ad::ADUtil::calleeLastGameName = [] { return AdAgent::HasInstance() ? AdAgent::inst().FetchLastGameName() : 0; };
     Ad::ADUtil::calleeCountryCode = [] { return ThirdSDK::inst().GetCurFixedCountryCode(); };
     // The banner placeholder shows, loads and closes its banners through the facade.
     UI::Preload::UIBannerPlaceHolder::adCalls = {
         [](const std::string& scene) { return ADTrader::inst().IsAvaiable(scene); },
         [](const std::string& scene) { ADTrader::inst().ShowBanner(scene); },
         [](const std::string& scene) { ADTrader::inst().Load(scene); },
-        [] { AdAgent::inst().CloseAllBanner(); }};
+        [] {
+            if (AdAgent::HasInstance()) AdAgent::inst().CloseAllBanner();
+            else Ad::ADUtil::CloseAllBanner();
+        }};
     ADTrader::inst().InitAd();
     _hasInit = true;
     ThirdSDK::inst().AddListener(THIRD_EVENT_TYPE::TET_AD_INIT_COMPLETE,
@@ -95,4 +111,26 @@ void AdAgent::OnNoAdUpdate() {
     if (IsNoAds()) Ad::ADUtil::ClearForNoAds();
 }
 
-void AdAgent::CloseAllBanner() { Ad::ADUtil::CloseAllBanner(); }
+void AdAgent::CloseAllBanner() {
+    Ad::ADUtil::CloseAllBanner();
+    _fbNativeBannerHolder = nullptr;
+}
+
+bool AdAgent::NeedTrapNativeInterstitial() { return Random::value() < 0.1f; }
+
+void AdAgent::CollectAdData(const std::string& strEvent, const std::string& source, const std::string& unit,
+                            const std::string& reason, double loadSec, std::int64_t game, std::int64_t, std::int64_t) {
+    std::ostringstream line;
+    line << "CollectAdData e: [" << strEvent << "] source : [" << source << "] uint:[" << unit << "] r: [" << reason
+         << "] + loadSec : [" << loadSec << "] game : [" << game << "]";
+    Log::Write(LogLevel::Debug, line.str());
+}
+
+void AdCamera::Awake() { MainCamera() = GetComponent<Camera>(); }
+
+Camera* AdCamera::FetchMainCamera() { return MainCamera().get(); }
+
+Vector3 AdCamera::CvtPos2Screen(const Vector3& pos) {
+    const Camera* camera = FetchMainCamera();
+    return camera != nullptr ? camera->WorldToScreenPoint(pos) : pos;
+}

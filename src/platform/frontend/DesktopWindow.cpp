@@ -141,6 +141,11 @@ void DesktopWindow::HandleEvent(const SDL_Event& e) {
             Resize(w, h);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             input_.ReleaseAll();
+        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            // As a phone sends the game to the background.
+            Application::SetPaused(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+            Application::SetPaused(false);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
