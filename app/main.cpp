@@ -3,6 +3,9 @@
 // frame rate or as fast as it can, until a frame count, the window closing, Application::Quit or
 // SIGINT/SIGTERM; then it runs the quit notices and saves the preferences.
 #include "RunSetup.h"
+#include "StartupChecks.h"
+
+#include "config/ConfigManager.h"
 
 #include "core/save/SaveManager.h"
 #include "platform/engine/Application.h"
@@ -28,8 +31,9 @@
 
 namespace {
 
-// The scene the game starts in.
+// The scene the game starts in, and the one it plays in.
 constexpr const char* kFirstScene = "Launch";
+constexpr const char* kGameScene = "Game";
 // A frame that took longer than this (a stop in a debugger, a suspended process) counts as this long.
 constexpr float kMaxFrameSeconds = 1.f / 3.f;
 
@@ -119,8 +123,11 @@ int main(int argc, char** argv) {
     app.add_option("--window-size", options.windowSize, "The window's size in pixels, WIDTHxHEIGHT (default 540x960)");
     app.add_option("--screenshot", options.screenshot, "After the frames, save the window's last frame to this PNG file");
     app.add_flag("--fast", options.fast, "Run frames as fast as possible, each a whole target frame long");
-    app.add_option("--frames", options.frames, "Stop after this many frames (default: run until SIGINT/SIGTERM)")
-        ->check(CLI::NonNegativeNumber);
+    std::optional<std::string> framesText;
+    // Read as text: the frame count gets its own message, whatever the parser of the flags says.
+    app.add_option("--frames", framesText, "Stop after this many frames (default: run until SIGINT/SIGTERM)")
+        ->type_name("N")
+        ->expected(0, 1);
     app.add_option("--data-dir", options.dataDir,
                    "Folder for saves, preferences and the log (default: $HATCHWORKS_DATA_DIR, "
                    "$XDG_DATA_HOME/hatchworks or ~/.local/share/hatchworks)");
@@ -131,6 +138,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{UINT32_MAX}));
     app.add_flag("--dump-ui", options.dumpUi, "After the frames, print the visible UI tree to standard output");
     CLI11_PARSE(app, argc, argv);
+    if (app.count("--frames") > 0) {
+        // A value that is the next flag is a missing value, not a bad count.
+        const std::string text = framesText.value_or("");
+        const bool missing = text.empty() || (text.size() > 2 && text.compare(0, 2, "--") == 0);
+        if (const auto fault = startup::ParseFrames(missing ? std::string_view() : std::string_view(text), options.frames)) {
+            std::fprintf(stderr, "hatchworks: %s\n", fault->c_str());
+            return 2;
+        }
+    }
 
     frontend::WindowOptions windowOptions;
     if (!ParseSize(options.windowSize, windowOptions.width, windowOptions.height)) {
@@ -141,9 +157,26 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     if (!options.assetsDir.empty()) Application::SetDataPath(options.assetsDir);
     const std::string dataDir = Application::persistentDataPath();
+    // A session that could never be saved is not started.
+    if (const auto fault = startup::CheckDataFolder(dataDir)) {
+        Debug::LogError(*fault + "; the game cannot save there and stops");
+        return 1;
+    }
     Log::OpenFile(std::filesystem::path(dataDir) / "hatchworks.log");
     Debug::LogInfo(Application::productName() + " " + Application::version() + " starting; data folder " + dataDir +
                    ", assets " + Application::dataPath());
+    // A broken install is one clear error and a stop, not an error a frame from whoever first
+    // needs the tables or the game scene.
+    std::optional<std::string> installFault;
+    if (const auto fault = cfg::ConfigManager::CheckAtStartup())
+        installFault = "The design tables cannot be loaded: " + *fault;
+    else if (const auto sceneFault = startup::CheckScene(kGameScene))
+        installFault = std::string("The game scene \"") + kGameScene + "\" cannot be loaded: " + *sceneFault;
+    if (installFault) {
+        Debug::LogError(*installFault + "; the install under " + Application::dataPath() + " is damaged, stopping");
+        Log::CloseFile();
+        return 1;
+    }
     // A fast run's game seconds last microseconds: its UTC clock follows the frames instead.
     runsetup::StartClock(options.fast);
     runsetup::StartRandom(options.seed >= 0 ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(options.seed))

@@ -54,6 +54,17 @@ nlohmann::json ConfigManager::Loader(const std::string& fileName) {
     }
 }
 
+std::optional<std::string> ConfigManager::CheckAtStartup() {
+    try {
+        inst();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    } catch (...) {
+        return std::string("unknown error");
+    }
+}
+
 void ConfigManager::SetTextLoader(TextLoader loader) {
     Source& s = TheSource();
     std::lock_guard lock(s.mutex);

@@ -77,6 +77,11 @@ public:
     // FormatException naming it when the text is not JSON.
     static nlohmann::json Loader(const std::string& fileName);
 
+    // Loads the tables now (the first read of inst()) and returns none, or the error that stops
+    // them loading. A failure stays kept as for any later read of inst(): nothing is loaded twice.
+    // Start-up calls it so a broken install is one clear error instead of one a frame.
+    static std::optional<std::string> CheckAtStartup();
+
     // Replaces where the texts come from; an empty loader restores reading the engine's resources.
     static void SetTextLoader(TextLoader loader);
     // The default source: the text asset "Configs/<fileName>" of the engine's resources.
