@@ -205,8 +205,8 @@ int PlayAchievementGuide() {
     return 0;
 }
 
-// The failure path: the HUD is away when the mask should point at its button, so the guide ends
-// unfinished, with no mask left and the game running at its normal speed.
+// The HUD is away when the mask should point at its button: the guide waits with no mask and the
+// game running at its normal speed, and points at the button once the HUD is back.
 int PlayAchievementGuideWithoutTheHud() {
     ScriptedPlayer p;
     WindowManager::Close(WindowId::GAME_MAIN, false);
@@ -215,12 +215,12 @@ int PlayAchievementGuideWithoutTheHud() {
     if (!AchievementWaits(p)) return 11;
     p.Stand(0.5f);
     if (Tutorial::GuideManager::inst().IsGuideFinished("guide_achievement")) return 12;
-    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
-    if (controller == nullptr) return 13;
-    for (auto* tree : controller->runningGuideBehaviors())
-        if (tree->gameObject()->name() == "GuideAchievement") return 14;
     if (Guide() != nullptr) return 15;
     if (Time::timeScale() != 1.f) return 16;
+    WindowManager::Open(WindowId::GAME_MAIN);
+    if (!p.Until([] { return GuideTarget() != nullptr; }, 5.f)) return 17;
+    GameMainWindow* hud = GameMainWindow::inst;
+    if (hud == nullptr || GuideTarget() != hud->GetUIObject("btnAchievement")) return 18;
     return 0;
 }
 
@@ -228,7 +228,7 @@ TEST_F(LaterGuidesTest, TheAchievementGuidePointsAtTheButtonAndTheListOnceAClaim
     InChild(PlayAchievementGuide);
 }
 
-TEST_F(LaterGuidesTest, AnAchievementGuideThatCannotFindTheHudEndsWithoutAMaskAndTheGameRunning) {
+TEST_F(LaterGuidesTest, AnAchievementGuideThatCannotFindTheHudWaitsForItWithoutAMaskAndTheGameRunning) {
     InChild(PlayAchievementGuideWithoutTheHud);
 }
 
