@@ -10,6 +10,7 @@
 //                      the state after the hour is the one in tests/boot/data/factory_hour.json
 //                      (HATCH_BENCH_RECORD=1 writes it)
 //   BM_FactoryFrame    median time of one Engine::Step at 60 frames per second, goal_ratio / 250 µs
+#define SCRIPTED_PLAYER_NO_GTEST
 #include "../tests/boot/FactoryHour.h"
 
 #include "platform/engine/Application.h"

@@ -512,6 +512,8 @@ def achievement_guide_tree():
     steps = [
         task("WaitFeatureUnlock", {"feature": FEATURE_ACHIEVEMENT}),
         task("WaitExistAchievementCanGetReward"),
+        # At a launch the HUD may not show the button yet; a mask on a hidden button closes at once.
+        task("WaitUIObjectShowOrHide", {"windowId": GAME_MAIN, "path": "btnAchievement", "isShow": True}),
         task("ShowMaskGuide", {"windowId": GAME_MAIN, "path": "btnAchievement", "isShowMask": True}),
         task("WaitUIObjectShowOrHide", {"windowId": ACHIEVEMENT, "path": "lstAchievementPiece", "isShow": True}),
         task("ShowMaskGuide", {"windowId": ACHIEVEMENT, "path": "lstAchievementPiece", "isShowMask": True}),

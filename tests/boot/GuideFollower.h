@@ -107,7 +107,7 @@ inline FirstLoop StateOf(const Factory& f) {
 // place or the mask offers. False when the guide shows nothing to follow.
 inline bool FollowFirstGuideOnce(ScriptedPlayer& p, const Factory& f) {
     if (UIKit::GObject* target = MaskTarget(); target != nullptr && target->name == "btnIncubate")
-        return p.Press(scripted::Incubate, 5.f);
+        return p.TapGuide() && p.Press(scripted::Incubate, 5.f);
     if (LinePointsAt(f.shop)) {
         if (!p.WalkTo(At(f.shop->_optionTrigger.get()))) return false;
         if (ScriptedPlayer::Shown(scripted::Refresh)) return p.Press(scripted::Refresh);
