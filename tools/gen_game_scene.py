@@ -145,11 +145,15 @@ MONEY_ICON = "UI/Game/icon_money.png"
 DIAMOND_ICON = "UI/Game/icon_diamond.png"
 
 
+def floor_icon(picture, position, size=0.9, rotation=None):
+    """A currency's picture on a flat square (lying down unless turned)."""
+    return obj("Icon", [comp("MeshRenderer", {"mesh": "Plane", "color": [1, 1, 1, 1], "size": [size, 1, size],
+                                              "texture": picture})], position=position, rotation=rotation)
+
+
 def price_tag(name, picture):
     """An amount on a pay spot's floor with its currency's icon to its left (as the camera sees it)."""
-    return [obj("Icon", [comp("MeshRenderer", {"mesh": "Plane", "color": [1, 1, 1, 1], "size": [0.9, 1, 0.9],
-                                              "texture": picture})], position=[-0.55, 0.04, 0]),
-            text(name, position=[0.45, 0.1, 0])]
+    return [floor_icon(picture, [-0.55, 0.04, 0]), text(name, position=[0.45, 0.1, 0])]
 
 
 def player_trigger(ids, name, size, position=None, need_stop=False, extra=None, trigger_type="MutualTrigger",
@@ -320,7 +324,9 @@ def production_line(ids, line_id, save_id, bench_count, x, first_unlocked):
         obj("BackWall", [mesh("Cube", COLLECTOR, [3, 2, 0.3], [0, 1, 1.35])]),
         # Above the collector: "MAX" on top, the boxes' count, their rate below it.
         text("MaxTip", "MAX", position=[0, 4.6, 0], oid=max_tip, active=False),
-        text("ValueText", "0", position=[0, 3.7, 0], oid=value_text),
+        # The boxes' worth with a coin beside it, turned to face the camera.
+        text("ValueText", "0", position=[0.35, 3.7, 0], oid=value_text),
+        floor_icon(MONEY_ICON, [-0.6, 3.7, 0], 0.8, [-36, 0, 0]),
         text("EfficiencyText", "", position=[0, 2.8, 0], oid=efficiency_text),
     ], position=[0, 0, COLLECTOR_Z])
     belt = obj(f"ConveyerBelt_{line_id}", [
@@ -376,13 +382,15 @@ def picker(ids, name, type_name, position):
                position=position)
 
 
-def ad_box(ids, name, config, points):
+def ad_box(ids, name, config, points, picture=None):
+    """An ad box; one that gives money or diamonds wears that currency's icon on its lid."""
     _, trigger = player_trigger(ids, "Trigger", [2, 2, 2], need_stop=True)
+    lid = [floor_icon(picture, [0, 1.02, 0])] if picture else []
     return obj(name, [comp("GameLogic::Ad::AdRewardBoxController", {"_boxAppearInterval": 30.0, "_boxExistTime": 20.0}),
                       config], [
         obj("AppearPoints", children=[obj(f"Point_{i}", position=p) for i, p in enumerate(points)]),
         obj("Box", [comp("GameLogic::Ad::AdRewardBox"), comp("Animator"), mesh("Cube", AD_BOX, [1, 1, 1], [0, 0.5, 0])],
-            [text("TMP_Value", position=[0, 1.5, 0]), trigger]),
+            [text("TMP_Value", position=[0, 1.5, 0]), trigger] + lid),
     ])
 
 
@@ -581,9 +589,10 @@ def game_scene(lines):
     # Ad boxes appear away from the walking paths between shop, benches, collectors and office.
     objects += [
         ad_box(ids, "AdBox_Money", comp("GameLogic::Ad::MoneyRewardConfig", {"moneyFactor": 60.0}),
-               [[-12, 0, 4], [-12, 0, 18], [26, 0, 10]]),
+               [[-12, 0, 4], [-12, 0, 18], [26, 0, 10]], MONEY_ICON),
         ad_box(ids, "AdBox_Diamond", comp("GameLogic::Ad::DiamondRewardConfig", {
-            "_diamondValue": 20, "_unlockFeature": 6000, "_isForSign": False}), [[-12, 0, 10], [26, 0, 18]]),
+            "_diamondValue": 20, "_unlockFeature": 6000, "_isForSign": False}), [[-12, 0, 10], [26, 0, 18]],
+               DIAMOND_ICON),
         ad_box(ids, "AdBox_Vehicle", comp("GameLogic::Ad::VehicleRewardConfig", {
             "vehicleId": "BalanceCar", "vehicleLeftTime": 300.0}), [[-12, 0, -2], [26, 0, 2]]),
     ]

@@ -1,8 +1,7 @@
 // The homeland as a new player meets it: nothing of it is for sale before its main-line row opens
 // it, the farmers' house and its farmers come with farm 1, and the bars over the homeland sit on
 // the UI root where the farm and the working farmer are.
-#include "BootFixture.h"
-#include "ScriptedPlayer.h"
+#include "GameFixture.h"
 
 #include "core/startup/GameProcedure.h"
 #include "core/startup/WindowId.h"
@@ -28,6 +27,7 @@
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/FarmProgressComponent.h"
+#include "ui/windows/HomelandUpgradeWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,6 @@ using scripted::ScriptedPlayer;
 
 constexpr int kHomelandRow = 1017;
 
-Vector3 At(const Component* c) { return c->transform()->position(); }
-
 // Every spot of the homeland a player can stand on to spend: the pay spots and the farmers' door.
 std::vector<GameObject*> HomelandSpots() {
     std::vector<GameObject*> spots;
@@ -63,14 +61,12 @@ int ShownSpots() {
     return n;
 }
 
-bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) {
-    if (spot == nullptr || !p.WalkTo(At(spot))) return false;
-    int last = -1;
-    for (int i = 0; i < 200 && MoneyManager::inst().DiamondCount() != last; ++i) {
-        last = MoneyManager::inst().DiamondCount();
-        p.Stand(0.2f);
-    }
-    return true;
+bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) { return GameTest::PayAt(p, spot); }
+
+HomelandUpgradeWindow* HomelandWindow() {
+    return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE)
+               ? WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)
+               : nullptr;
 }
 
 // The bars of the UI root's bar layer, of one kind.
@@ -96,15 +92,9 @@ Vector2 OnRoot(const Vector3& world) {
 
 int Seconds(const std::string& mmss) { return std::stoi(mmss.substr(0, mmss.find(':'))) * 60 + std::stoi(mmss.substr(mmss.find(':') + 1)); }
 
-class HomelandOpeningTest : public BootTest {
+class HomelandOpeningTest : public GameTest {
 public:
-    bool Boot() {
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
+    bool Boot() { return GameTest::Boot(); }
 
     template <class Play> void InChild(Play play) {
         const pid_t pid = fork();
@@ -182,9 +172,16 @@ int BuyFarmAndFarmer() {
     if (farm == nullptr) return 10;
     if (!PayAt(p, farm->buildTrigger()) || !farm->isBuilt) return 11;
     p.Stand(0.2f);
-    if (FarmerManager::inst().farmerController() == nullptr) return 12;
-    FarmerManager::inst().BuildFarmer(1);
-    if (FarmerManager::inst().GetFarmer(1) == nullptr) return 13;
+    FarmerController* house = FarmerManager::inst().farmerController();
+    if (house == nullptr) return 12;
+    // At the house's door the farmer page opens; the first farmer is bought with a tap.
+    if (!p.WalkTo(At(house->trigger())) || !p.Until([] { return HomelandWindow() != nullptr; }, 3.f)) return 13;
+    p.Stand(0.5f);
+    auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(HomelandWindow()->panel()->lstUpgradePiece->GetChildAt(0));
+    if (entry == nullptr || !p.Tap(entry->btnPayDiamond, "the first farmer's pay button")) return 14;
+    p.Stand(0.2f);
+    if (FarmerManager::inst().GetFarmer(1) == nullptr) return 15;
+    if (!p.Tap(HomelandWindow()->panel()->btnClose, "the close button")) return 16;
     p.Stand(1.f);
     return 0;
 }
@@ -211,10 +208,14 @@ void FarmerWaitsForFarmOne(const LogLines& log) {
     p.Stand(60.f);
     EXPECT_EQ(office->TotalDiamond(), 0);
     EXPECT_EQ(office->TotalMoney(), BigInteger(0));
+    // Where the door will be nothing opens; and the purchase itself is refused for nothing.
+    const Vector3 door = FarmManager::inst().GetFarm(1)->transform()->TransformPoint(Vector3(-4.f, 0.f, 2.f));
+    ASSERT_TRUE(p.WalkTo(door));
+    p.Stand(2.f);
+    EXPECT_FALSE(WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE));
     FarmerManager::inst().BuildFarmer(2);
     EXPECT_EQ(wallet.DiamondCount(), diamonds);
     EXPECT_FALSE(FarmerManager::inst().GetFarmerRuntimeData(2).has_value());
-    EXPECT_FALSE(WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE));
 
     // Building farm 1 brings the house and the saved farmer, once.
     wallet.SetDiamondCount(1000);
