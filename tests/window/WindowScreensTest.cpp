@@ -231,6 +231,7 @@ TEST_F(WindowScreensTest, TheFirstGuidesMaskIsDrawn) {
     ASSERT_TRUE(p.WalkTo(line->Workbenches()[0]->OptionTrigger()->transform()->position()));
     ASSERT_TRUE(p.Press(scripted::Put));
     ASSERT_TRUE(p.Until([] { return WindowManager::IsOpened(WindowId::GUIDE); }, 5.f));
+    ASSERT_TRUE(p.Until([] { return scripted::ScriptedPlayer::Shown(scripted::Incubate); }, 120.f));
     Draw();
     Frames(60);
     Save("screen-guide.png");
