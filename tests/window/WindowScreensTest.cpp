@@ -31,6 +31,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -92,10 +93,13 @@ protected:
         Mouse(SDL_MOUSEBUTTONUP, centre);
         Frames(40);
     }
-    // Saves the screen; with HATCH_SCREENSHOT_DIR set, there as well.
+    // Saves the screen as "screen-<name>.png"; the README's screens also go to HATCH_SCREENSHOT_DIR
+    // when it is set, as "<name>.png".
     void Save(const std::string& name) {
-        window.SaveScreenshot(std::filesystem::path(HATCH_TEST_BINARY_DIR) / name);
-        if (const char* dir = std::getenv("HATCH_SCREENSHOT_DIR")) window.SaveScreenshot(std::filesystem::path(dir) / name);
+        window.SaveScreenshot(std::filesystem::path(HATCH_TEST_BINARY_DIR) / ("screen-" + name + ".png"));
+        static const std::set<std::string> readme = {"hud", "spawner-panel", "achievements", "guide", "settings"};
+        if (const char* dir = std::getenv("HATCH_SCREENSHOT_DIR"); dir != nullptr && readme.count(name) != 0)
+            window.SaveScreenshot(std::filesystem::path(dir) / (name + ".png"));
     }
     void ExpectEveryPictureDrawn(const std::string& screen) {
         for (const std::string& line : log.Of(LogLevel::Warning))
@@ -124,7 +128,7 @@ protected:
 
 TEST_F(WindowScreensTest, EveryWindowDrawsEveryPictureItNames) {
     ASSERT_TRUE(BootToTheGame());
-    Save("screen-start.png");
+    Save("start");
     ExpectEveryPictureDrawn("start");
 
     for (FeatureEnum f : {FeatureEnum::Task, FeatureEnum::Achievement, FeatureEnum::DailyTask, FeatureEnum::Homeland})
@@ -132,7 +136,7 @@ TEST_F(WindowScreensTest, EveryWindowDrawsEveryPictureItNames) {
     GameLogic::MoneyManager::inst().AddMoney(BigInteger(12500));
     if (WindowManager::IsOpened(WindowId::GUIDE)) WindowManager::Close(WindowId::GUIDE, true);
     Frames(30);
-    Save("screen-hud.png");
+    Save("hud");
 
     GameMainWindow* hud = GameMainWindow::inst;
     ASSERT_NE(hud, nullptr);
@@ -141,73 +145,73 @@ TEST_F(WindowScreensTest, EveryWindowDrawsEveryPictureItNames) {
     hud->ShowBuyButton(true, true, BigInteger(60), Action<>());
     hud->ShowRefreshButton(true, Action<>());
     Frames(40);
-    Save("screen-spawner-panel.png");
+    Save("spawner-panel");
     hud->HideSpawnerUpgradePanel();
     hud->ShowBuyButton(false, true, BigInteger(60), Action<>());
     hud->ShowRefreshButton(false, Action<>());
 
     Tap(hud->panel()->btnAchievement);
     ASSERT_TRUE(WindowManager::IsOpened(WindowId::ACHIEVEMENT)) << UIKit::DumpVisibleTree();
-    Save("screen-achievements.png");
+    Save("achievements");
     ExpectEveryPictureDrawn("achievements");
     CloseAll();
 
     Tap(hud->panel()->btnDailyTask);
     ASSERT_TRUE(WindowManager::IsOpened(WindowId::DAILY_TASK)) << UIKit::DumpVisibleTree();
-    Save("screen-daily-tasks.png");
+    Save("daily-tasks");
     ExpectEveryPictureDrawn("daily tasks");
     CloseAll();
 
     Tap(hud->panel()->btnSetting);
     ASSERT_TRUE(WindowManager::IsOpened(WindowId::SETTING)) << UIKit::DumpVisibleTree();
-    Save("screen-settings.png");
+    Save("settings");
     ExpectEveryPictureDrawn("settings");
     CloseAll();
 
     // The windows the world opens, opened here as the world would.
-    OpenAndSave(WindowId::EGG_SHOP_UPGRADE, "screen-egg-shop.png");
+    OpenAndSave(WindowId::EGG_SHOP_UPGRADE, "egg-shop");
     CloseAll();
-    OpenAndSave(WindowId::HOMELAND_UPGRADE, "screen-homeland-farmers.png");
+    OpenAndSave(WindowId::HOMELAND_UPGRADE, "homeland-farmers");
     if (auto* homeland = WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)) {
         homeland->ShowAllFarmerData();
         Frames(20);
-        Save("screen-homeland-farmers.png");
+        Save("homeland-farmers");
         homeland->ShowBuildingData(1);
         Frames(20);
-        Save("screen-homeland-building.png");
+        Save("homeland-building");
         ExpectEveryPictureDrawn("homeland");
     }
     CloseAll();
-    OpenAndSave(WindowId::TIP, "screen-tip.png");
+    OpenAndSave(WindowId::TIP, "tip");
     if (TipWindow::inst != nullptr) {
         TipWindow::inst->SetTipInfo("Sell this egg?", "Sprites/Egg/Wimblewomp", BigInteger(60), Action<>(), Action<>());
         Frames(20);
-        Save("screen-tip.png");
+        Save("tip");
         ExpectEveryPictureDrawn("tip");
     }
     CloseAll();
-    OpenAndSave(WindowId::ASK_AD, "screen-ask-ad.png");
+    OpenAndSave(WindowId::ASK_AD, "ask-ad");
     if (auto* ask = WindowManager::GetWindow<AskAdWindow>(WindowId::ASK_AD)) {
         ask->SetMoney(BigInteger(120), Action<>());
         Frames(20);
-        Save("screen-ask-ad.png");
+        Save("ask-ad");
         ExpectEveryPictureDrawn("ask ad");
     }
     CloseAll();
-    OpenAndSave(WindowId::GET_REWARD, "screen-reward.png");
+    OpenAndSave(WindowId::GET_REWARD, "reward");
     if (auto* reward = WindowManager::GetWindow<GetRewardWindow>(WindowId::GET_REWARD)) {
         using Type = GetRewardWindow::EnumRewardType;
         reward->SetRewardData({{Type::Money, "+120"}, {Type::Diamond, "+5"}}, Action<>(), Action<>());
         Frames(20);
-        Save("screen-reward.png");
+        Save("reward");
         ExpectEveryPictureDrawn("reward");
     }
     CloseAll();
-    OpenAndSave(WindowId::GET_NEW_SPAWNER, "screen-new-spawner.png");
+    OpenAndSave(WindowId::GET_NEW_SPAWNER, "new-spawner");
     if (GetNewSpawnerWindow::inst != nullptr) {
         GetNewSpawnerWindow::inst->SetSpawnerInfo(cfg::EnumEggType::Wimblewomp, cfg::EnumAddition::None);
         Frames(20);
-        Save("screen-new-spawner.png");
+        Save("new-spawner");
         ExpectEveryPictureDrawn("new spawner");
     }
     CloseAll();
@@ -231,9 +235,10 @@ TEST_F(WindowScreensTest, TheFirstGuidesMaskIsDrawn) {
     ASSERT_TRUE(p.WalkTo(line->Workbenches()[0]->OptionTrigger()->transform()->position()));
     ASSERT_TRUE(p.Press(scripted::Put));
     ASSERT_TRUE(p.Until([] { return WindowManager::IsOpened(WindowId::GUIDE); }, 5.f));
+    ASSERT_TRUE(p.Until([] { return scripted::ScriptedPlayer::Shown(scripted::Incubate); }, 120.f));
     Draw();
     Frames(60);
-    Save("screen-guide.png");
+    Save("guide");
     ExpectEveryPictureDrawn("guide");
 }
 
