@@ -33,6 +33,9 @@ public:
     int TaskId() const { return TaskData->Id; }
 
     virtual void Start();
+    // What Start checks of the game's state once subscribed (a condition already met reports
+    // completion); empty for the kinds that only count what happens from their start on.
+    virtual void CheckStartCondition() {}
     virtual void Complete();
     virtual float GetProgress() const = 0;
     virtual std::string GetProgressText() const = 0;

@@ -83,7 +83,10 @@ public:
     }
 
     virtual int MaxConcurrentTaskCount() const { return static_cast<int>(_allGroupData.size()); }
-    virtual void Init() { FillTaskList(); }
+    virtual void Init() {
+        RecheckRestoredTasks();
+        FillTaskList();
+    }
 
     void Update() {
         ProcessWaitCompleteQueue();
@@ -268,8 +271,12 @@ private:
         _completedTaskIdSet = std::set<int>(record->lstCompletedTasks.begin(), record->lstCompletedTasks.end());
         for (const auto& [id, saved] : record->lstRuningTask) {
             StartTask(id, false);
-            if (BaseTask* task = GetRunningTask(id)) task->LoadSaveData(saved);
-            else Debug::LogError("加载运行中的任务失败: " + Id(id));
+            if (BaseTask* task = GetRunningTask(id)) {
+                task->LoadSaveData(saved);
+                _restoredRunningTasks.push_back(Find(_runningTasks, task));
+            } else {
+                Debug::LogError("加载运行中的任务失败: " + Id(id));
+            }
         }
         for (const auto& [id, saved] : record->lstWaitingGetRewardTask) {
             const cfg::TaskData* row = GetTaskData(id);
@@ -296,6 +303,20 @@ private:
         OnLoad(*record);
     }
 
+    // The restore runs before the scene has read its own saves (the egg shop reads its level on
+    // its first frame), so a restored task's start check may have read a state not yet loaded:
+    // Init, a second after the scene has loaded, checks again.
+    void RecheckRestoredTasks() {
+        std::vector<TaskPtr> restored = std::move(_restoredRunningTasks);
+        _restoredRunningTasks.clear();
+        for (const TaskPtr& task : restored) {
+            if (!task || task->IsCompleted || Find(_runningTasks, task.get()) == nullptr) continue;
+            const bool queued = std::any_of(_waitCompleteQueue.begin(), _waitCompleteQueue.end(),
+                                            [&](const TaskPtr& q) { return q == task; });
+            if (!queued) task->CheckStartCondition();
+        }
+    }
+
     static TaskPtr Find(const std::vector<TaskPtr>& list, const BaseTask* task) {
         for (const auto& held : list)
             if (held.get() == task) return held;
@@ -310,6 +331,7 @@ private:
     std::vector<TaskPtr> _runningTasks;
     std::vector<TaskPtr> _waitingRewardTasks;
     std::deque<TaskPtr> _waitCompleteQueue;
+    std::vector<TaskPtr> _restoredRunningTasks;
     bool _isInitialized = false;
     bool _isDirty = false;
 };

@@ -193,6 +193,9 @@ UpgradeEggSpawnerTask::UpgradeEggSpawnerTask(const cfg::TaskData& taskData)
 }
 void UpgradeEggSpawnerTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void UpgradeEggSpawnerTask::CheckStartCondition() {
     const auto& spawners = GameLogic::Egg::EggSpawnerManager::inst();
     for (const auto& [id, info] : spawners.SpawnerWithoutInstance())
         OnEggSpawnerUpgrade(0, 0, info.type, info.addition, info.level);
@@ -225,6 +228,9 @@ EggShopUpgradeTask::EggShopUpgradeTask(const cfg::TaskData& taskData)
 }
 void EggShopUpgradeTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void EggShopUpgradeTask::CheckStartCondition() {
     if (auto* shop = GameLogic::EggShop::inst()) OnEggShopUpgrade(shop->Level());
 }
 void EggShopUpgradeTask::SubscribeEvents() {
@@ -254,6 +260,9 @@ void UnlockWorkbenchTask::CountUnlocked() {
 }
 void UnlockWorkbenchTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void UnlockWorkbenchTask::CheckStartCondition() {
     CountUnlocked();
     if (GameLogic::FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(2000 + _condition->WorkbenchIndex))) {
         _isCompleted = true;
@@ -386,6 +395,9 @@ EggShopRefreshCountTask::EggShopRefreshCountTask(const cfg::TaskData& taskData)
       _condition(ConditionOf<cfg::EggShopRefreshCountConditionData>(taskData)) {}
 void EggShopRefreshCountTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void EggShopRefreshCountTask::CheckStartCondition() {
     OnPlayerRefreshEgg(EnumEggType::None, EnumAddition::None);
 }
 void EggShopRefreshCountTask::SubscribeEvents() {
@@ -411,6 +423,9 @@ TotalMoneyTask::TotalMoneyTask(const cfg::TaskData& taskData)
     : StartTimeOnlyTask(taskData, "TotalMoneyTask"), _condition(ConditionOf<cfg::TotalMoneyConditionData>(taskData)) {}
 void TotalMoneyTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void TotalMoneyTask::CheckStartCondition() {
     OnPlayerMoneyChanged(BigInteger::Zero());
 }
 void TotalMoneyTask::SubscribeEvents() {
@@ -441,6 +456,9 @@ PlayerGetMoneyPerSecondTask::PlayerGetMoneyPerSecondTask(const cfg::TaskData& ta
       _condition(ConditionOf<cfg::PlayerGetMoneyPerSecondConditionData>(taskData)) {}
 void PlayerGetMoneyPerSecondTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void PlayerGetMoneyPerSecondTask::CheckStartCondition() {
     Check();
 }
 void PlayerGetMoneyPerSecondTask::Check() {
@@ -459,6 +477,9 @@ TotalSpawnedEggTask::TotalSpawnedEggTask(const cfg::TaskData& taskData)
       _condition(ConditionOf<cfg::TotalSpawnedEggConditionData>(taskData)) {}
 void TotalSpawnedEggTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void TotalSpawnedEggTask::CheckStartCondition() {
     Check();
 }
 void TotalSpawnedEggTask::Check() {
@@ -493,6 +514,9 @@ TotalPlayTimeTask::TotalPlayTimeTask(const cfg::TaskData& taskData)
     : TimerTask(taskData, "TotalPlayTimeTask", 30.f), _condition(ConditionOf<cfg::TotalPlayTimeConditionData>(taskData)) {}
 void TotalPlayTimeTask::Start() {
     BaseTask::Start();
+    CheckStartCondition();
+}
+void TotalPlayTimeTask::CheckStartCondition() {
     Check();
 }
 void TotalPlayTimeTask::Check() {

@@ -97,6 +97,7 @@ class UpgradeEggSpawnerTask final : public LevelTask {
 public:
     explicit UpgradeEggSpawnerTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
 
@@ -111,6 +112,7 @@ class EggShopUpgradeTask final : public LevelTask {
 public:
     explicit EggShopUpgradeTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
 
@@ -123,6 +125,7 @@ class UnlockWorkbenchTask final : public BaseTask {
 public:
     explicit UnlockWorkbenchTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
     float GetProgress() const override;
@@ -188,6 +191,7 @@ class EggShopRefreshCountTask final : public StartTimeOnlyTask {
 public:
     explicit EggShopRefreshCountTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
     float GetProgress() const override;
@@ -202,6 +206,7 @@ class TotalMoneyTask final : public StartTimeOnlyTask {
 public:
     explicit TotalMoneyTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
     float GetProgress() const override;
@@ -230,6 +235,7 @@ class PlayerGetMoneyPerSecondTask final : public TimerTask {
 public:
     explicit PlayerGetMoneyPerSecondTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     float GetProgress() const override;
     std::string GetProgressText() const override;
 
@@ -242,6 +248,7 @@ class TotalSpawnedEggTask final : public TimerTask {
 public:
     explicit TotalSpawnedEggTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     float GetProgress() const override;
     std::string GetProgressText() const override;
 
@@ -266,6 +273,7 @@ class TotalPlayTimeTask final : public TimerTask {
 public:
     explicit TotalPlayTimeTask(const cfg::TaskData& taskData);
     void Start() override;
+    void CheckStartCondition() override;
     float GetProgress() const override;
     std::string GetProgressText() const override;
 

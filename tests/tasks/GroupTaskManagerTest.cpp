@@ -2,6 +2,8 @@
 // survive a restart and shrug off damaged saves.
 #include "GroupTaskTestSupport.h"
 
+#include "core/save/SaveManager.h"
+#include "economy/shop/EggShop.h"
 #include "economy/wallet/MoneyManager.h"
 #include "tasks/AchievementManager.h"
 #include "tasks/DailyTaskManager.h"
@@ -247,6 +249,36 @@ TEST_F(GroupTasks, ARowNumberedOutsideItsGroupIsNeverFound) {
     Frames(3);
     EXPECT_TRUE(am.GetRunningTasks().empty());
     EXPECT_EQ(Count(LogLevel::Error, "找不到任务配置: 40002"), 4) << "every fill tries again";
+}
+
+// A restored task checks its condition again at Init, once the scene has read its own saves: the
+// egg shop reads its level on its first frame, after the HUD's first read of the manager has
+// restored the task.
+TEST_F(GroupTasks, ARestoredTaskWhoseConditionTheSceneSavesMeetWaitsForItsRewardAfterInit) {
+    UseGroupTables("[" R"({"id": 4, "lst_achievement": [)" +
+                       GroupRow(40001, "Upgrade the shop to {TargetLevel}",
+                                R"({"$type": "EggShopUpgradeConditionData", "target_level": 2})", 5) +
+                       "]}]",
+                   SmallDailyTasks());
+    GameLogic::EggShop::SaveData shop;
+    shop.level = 2;
+    ASSERT_TRUE(SaveManager::SaveData("EggShop1", shop));
+    GroupTaskSaveData tasks;
+    tasks.lstRuningTask[40001] = "1|0";
+    ASSERT_TRUE(SaveManager::SaveData(AchievementManager::SaveKey, tasks));
+
+    GameObject::Create("EggShop")->AddComponent<GameLogic::EggShop>();
+    auto& am = AchievementManager::inst();
+    ASSERT_TRUE(am.IsTaskRunning(40001));
+    Frame();
+    ASSERT_EQ(GameLogic::EggShop::inst()->Level(), 2);
+    Frames(2);
+    EXPECT_TRUE(Ids(am, true).empty()) << "the shop's load raises no upgrade event";
+
+    am.Init();
+    Frames(2);
+    EXPECT_EQ(Ids(am, true), std::vector<int>{40001});
+    EXPECT_EQ(Count(LogLevel::Warning, "不在运行列表中"), 0) << "completed once";
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+// The facade's asynchronous deployment and its native show.
+#include "AdTestKit.h"
+
+#include "ads/core/ADTrader.h"
+#include "ads/core/VuvAdBroker.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/lang/Log.h"
+
+using namespace Ad;
+using adtest::AdCoreTest;
+using adtest::Units;
+
+namespace {
+
+std::string OneScene() {
+    return R"({"units":[)" + Units({{"i", 1}}) + R"(],
+        "groups":[{"code":"g","cooldown":0,"units":[{"unit":"i"}]}],
+        "scenes":[{"code":"s","groups":[{"group":"g"}]},
+                  {"code":"exempt","groups":[{"group":"g"}],"ignorePurchase":1}]})";
+}
+
+class TraderTest : public AdCoreTest {
+protected:
+    void TearDown() override {
+        ADTrader::inst().ResetForTests();
+        VuvAdBroker::ResetForTests();
+        adsim::AdNetwork::ResetForTests();
+        AdCoreTest::TearDown();
+    }
+};
+
+TEST_F(TraderTest, AnAsynchronousDeploymentHandsItsFourStepsToTheInvokerInOrder) {
+    std::vector<std::function<void()>> steps;
+    ADUtil::calleePipleInvoke = [&](std::function<void()> a) { steps.push_back(std::move(a)); };
+    bool closed = false;
+    ASSERT_TRUE(ADTrader::inst().DeployAsync(OneScene(), [&] { closed = true; }));
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_FALSE(ADTrader::inst().cfgAd().has_value()) << "nothing runs before the invoker does";
+
+    const std::size_t tickers = ADUtil::calleeMainTicker.size();
+    steps[0](); // parse and format
+    ASSERT_TRUE(ADTrader::inst().cfgAd().has_value());
+    EXPECT_EQ(ADTrader::inst().cfgAd()->units.front().adType, AD_TYPE::INTERSTITIAL);
+    EXPECT_EQ(ADUtil::calleeMainTicker.size(), tickers);
+    steps[1](); // the network starts: it ticks with the layer
+    EXPECT_EQ(ADUtil::calleeMainTicker.size(), tickers + 1);
+    EXPECT_EQ(ADSceneBase::FetchScene("s"), nullptr);
+    steps[2](); // the registries
+    ASSERT_NE(ADSceneBase::FetchScene("s"), nullptr);
+    EXPECT_NE(ADUnitBase::FetchUnit("i"), nullptr);
+    EXPECT_FALSE(closed);
+    steps[3]();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(TraderTest, WithoutAnInvokerTheAsynchronousDeploymentIsRefused) {
+    std::vector<std::string> errors;
+    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    bool closed = false;
+    EXPECT_FALSE(ADTrader::inst().DeployAsync(OneScene(), [&] { closed = true; }));
+    Log::RemoveListener(id);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(ADSceneBase::FetchScene("s"), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("pipeline invoker"), std::string::npos);
+}
+
+// No unit of this game is native: a scene with a ready ad still answers none, as does a scene
+// the ads-disabled switch holds back; a missing scene answers nothing at all.
+TEST_F(TraderTest, ANativeShowAnswersNoneWithoutANativeUnit) {
+    ASSERT_TRUE(Deploy(OneScene()));
+    U("i").OnLoaded();
+    struct Case {
+        const char* scene;
+        bool noAds;
+        int answers;
+    };
+    for (const Case& c : {Case{"s", false, 1}, Case{"exempt", true, 1}, Case{"s", true, 1}, Case{"missing", false, 0}}) {
+        ADUtil::isNoAds = c.noAds;
+        int answers = 0;
+        bool gotWrapper = false;
+        ADTrader::inst().ShowNative(c.scene, [&](std::shared_ptr<INativeWrapper> w) {
+            ++answers;
+            gotWrapper = w != nullptr;
+        });
+        EXPECT_EQ(answers, c.answers) << c.scene << " " << c.noAds;
+        EXPECT_FALSE(gotWrapper) << c.scene;
+    }
+    EXPECT_EQ(U("i").shows, 0) << "a native show shows nothing else";
+    EXPECT_TRUE(S("s").isAvaiable());
+}
+
+} // namespace
