@@ -1,4 +1,4 @@
-// links: hatch_core hatch_tutorial hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_homeland hatch_bt hatch_economy hatch_config hatch_library hatch_framework hatch_controls hatch_tween hatch_pool hatch_engine hatch_lang
+// links: hatch_frontend hatch_core hatch_tutorial hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_homeland hatch_bt hatch_economy hatch_config hatch_library hatch_framework hatch_controls hatch_tween hatch_pool hatch_engine hatch_lang
 // The whole factory running headless, linked as the app is: both lines with every bench bought and
 // holding a spawner, belts carrying small eggs, and the scripted player walking its rounds
 // (collector, sale office, coin pile). Every auto-save is written, as the app's --fast loop does:
