@@ -234,8 +234,9 @@ TEST_F(WindowScreensTest, TheFirstGuidesMaskIsDrawn) {
     p.Stand(0.2f);
     ASSERT_TRUE(p.WalkTo(line->Workbenches()[0]->OptionTrigger()->transform()->position()));
     ASSERT_TRUE(p.Press(scripted::Put));
-    ASSERT_TRUE(p.Until([] { return WindowManager::IsOpened(WindowId::GUIDE); }, 5.f));
+    // The mask comes with the Incubate button, once the egg is ready.
     ASSERT_TRUE(p.Until([] { return scripted::ScriptedPlayer::Shown(scripted::Incubate); }, 120.f));
+    ASSERT_TRUE(p.Until([] { return WindowManager::IsOpened(WindowId::GUIDE); }, 5.f));
     Draw();
     Frames(60);
     Save("guide");
