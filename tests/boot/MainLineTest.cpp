@@ -1,7 +1,7 @@
 // A new player plays the main line with the shipped data: he follows the first guide, then works
 // each running row by taps and walks (sell the boxes, buy the benches, stock them), and the test
 // prints the game time at which each row completes. A row he cannot complete is a dead end of the
-// data. The play stops after the rows this player knows how to work (so far the first).
+// data. The play stops after the rows this player knows how to work (so far the first four).
 #include "GuideFollower.h"
 
 #include "config/ConfigManager.h"
@@ -26,7 +26,7 @@ using namespace guided;
 
 const DateTime kDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
 // The rows this player works so far; the strip runs them in this order.
-constexpr int kLastRowPlayed = 1001;
+constexpr int kLastRowPlayed = 1004;
 
 Workbench* Bench(int index) {
     auto* line = ProductionLineManager::inst().GetLine(1);
@@ -87,7 +87,14 @@ public:
     // One step of work on the running row; false when this player does not know the row.
     bool Work(int row) {
         switch (row) {
-        case 1001: return EarnUntil(f_.shop->RefreshCurEggCost() + BigInteger(60)) && BuyEgg();
+        case 1001: return SellOneLoad();
+        case 1002: {
+            BigInteger cost;
+            ProductionLineManager::inst().GetLine(1)->TryGetWorkbenchUnlockCost(1, cost);
+            return EarnUntil(cost - Bench(1)->UnlockTrigger()->CurCost()) && BuyBench(Bench(1));
+        }
+        case 1003: return EarnUntil(f_.shop->RefreshCurEggCost() + BigInteger(60)) && BuyEgg();
+        case 1004: return StockBench(Bench(1));
         default: return false;
         }
     }
