@@ -240,11 +240,12 @@ def player(ids):
             comp("PropsSyringe", {"_duration": 0.5, "_interval": 0.1, "_creator": ref(creator),
                                   "_effectId": PAY_EFFECT_ID})], position=[0, 1, 0]),
     ], position=[0, 0, -4], tag="Player", layer=PLAYER_LAYER)
+    # Tagged as the main camera: tips and world points on the UI are seen through it.
     rig = obj("CameraRig", [
         comp("Camera", {"fieldOfView": 50.0}),
         comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
                                           "followOffset": [0, 12, -9]}, camera_rig),
-    ], position=[0, 12, -13])
+    ], position=[0, 12, -13], tag="MainCamera")
     return p, rig
 
 
