@@ -1,6 +1,10 @@
 #include "platform/ads/AdNetwork.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <map>
 #include <mutex>
@@ -161,9 +165,37 @@ struct BannerView::Alive {
     bool alive = true;
 };
 
-BannerView::BannerView(std::string unitId) : _unitId(std::move(unitId)), _alive(std::make_shared<Alive>()) {}
+namespace {
+std::vector<BannerView*>& Banners() {
+    static std::vector<BannerView*> banners;
+    return banners;
+}
+std::vector<std::weak_ptr<FullScreenAd>>& Playing() {
+    static std::vector<std::weak_ptr<FullScreenAd>> playing;
+    return playing;
+}
+} // namespace
 
-BannerView::~BannerView() { _alive->alive = false; }
+BannerView::BannerView(std::string unitId) : _unitId(std::move(unitId)), _alive(std::make_shared<Alive>()) {
+    Banners().push_back(this);
+}
+
+BannerView::~BannerView() {
+    _alive->alive = false;
+    std::erase(Banners(), this);
+}
+
+bool BannerView::AnyOnScreen() {
+    return std::any_of(Banners().begin(), Banners().end(),
+                       [](const BannerView* b) { return !b->destroyed() && b->_loaded && b->_visible; });
+}
+
+int BannerView::HeightInPixels() {
+    const float dpi = Screen::dpi() > 0.f ? Screen::dpi() : 160.f;
+    const int heightDp = static_cast<int>(static_cast<float>(Screen::height()) * 160.f / dpi + 0.5f);
+    const float bannerDp = heightDp <= 400 ? 32.f : heightDp <= 719 ? 50.f : 90.f;
+    return static_cast<int>(std::lround(bannerDp * dpi / 160.f));
+}
 
 bool BannerView::destroyed() const { return !_alive->alive; }
 
@@ -181,6 +213,7 @@ void BannerView::Load() {
         } else if (!script.loadError.empty()) {
             if (onAdFailedToLoad) onAdFailedToLoad(AdError{script.loadError});
         } else {
+            _loaded = true;
             if (onAdLoaded) onAdLoaded();
             // The callback may have destroyed the view.
             if (a->alive && onPaid) onPaid(script.paid);
@@ -249,6 +282,8 @@ void FullScreenAd::Show(std::function<void()> onReward) {
     _shown = true;
     _showing = true;
     const UnitScript script = _script;
+    _closesAt = Time::unscaledTime() + (script.failMidShow ? script.showDuration * 0.5f : script.showDuration);
+    Playing().push_back(self);
     AdNetwork::Deliver(script, 0.f, [self, script] {
         if (auto ad = self.lock(); ad && !ad->_destroyed && ad->onPaid) ad->onPaid(script.paid);
     });
@@ -272,6 +307,17 @@ void FullScreenAd::Show(std::function<void()> onReward) {
     });
     if (rewards && script.reward == UnitScript::Reward::AfterClose)
         AdNetwork::Deliver(script, script.showDuration, [onReward] { onReward(); });
+}
+
+float FullScreenAd::PlayingSecondsLeft() {
+    std::erase_if(Playing(), [](const std::weak_ptr<FullScreenAd>& w) {
+        const auto ad = w.lock();
+        return !ad || !ad->_showing || ad->_destroyed;
+    });
+    float left = -1.f;
+    for (const auto& w : Playing())
+        if (const auto ad = w.lock()) left = std::max(left, std::max(0.f, ad->_closesAt - Time::unscaledTime()));
+    return left;
 }
 
 void FullScreenAd::Destroy() {

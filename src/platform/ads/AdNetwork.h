@@ -90,13 +90,21 @@ public:
     void Destroy();
     bool visible() const { return _visible; }
     bool destroyed() const;
+    bool loaded() const { return _loaded; }
     const std::string& unitId() const { return _unitId; }
+
+    // A loaded, shown banner exists (what a screen would show at its bottom).
+    static bool AnyOnScreen();
+    // The adaptive banner's height on this screen: 32, 50 or 90 density-independent units by the
+    // screen's height in such units.
+    static int HeightInPixels();
 
 private:
     struct Alive;
     std::string _unitId;
     std::shared_ptr<Alive> _alive;
     bool _visible = true;
+    bool _loaded = false;
 };
 
 // A loaded interstitial or rewarded ad.
@@ -118,6 +126,9 @@ public:
     void Destroy();
     bool rewarded() const { return _rewarded; }
     bool showing() const { return _showing; }
+    // Seconds until the playing full-screen ad closes (the longest when several play); below 0
+    // when none plays.
+    static float PlayingSecondsLeft();
     const std::string& unitId() const { return _unitId; }
 
     FullScreenAd(std::string unitId, bool rewarded, UnitScript script, float loadedAt);
@@ -130,6 +141,7 @@ private:
     bool _shown = false;
     bool _showing = false;
     bool _destroyed = false;
+    float _closesAt = 0.f; // unscaled time
 };
 
 } // namespace adsim

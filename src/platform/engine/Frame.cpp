@@ -1,5 +1,6 @@
 #include "platform/lang/DateTime.h"
 #include "platform/engine/World.h"
+#include "platform/engine/Renderer.h"
 
 #include "platform/lang/Log.h"
 
@@ -90,6 +91,7 @@ void World::Step(float dt) {
             if (b == nullptr || !b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
             Call(b, "LateUpdate", [b] { b->LateUpdate(); });
         }
+        TrailRenderer::SampleAll(static_cast<float>(time_));
     }
     {
         PhaseScope p(phase_, FramePhase::EndOfFrame);

@@ -1,7 +1,8 @@
 #pragma once
-// Line drawing as state: a line renderer keeps its points and its material; a material keeps the
-// main texture's offset. Nothing is drawn. `material()` gives the renderer's own copy of its shared
-// material (made on first use), so changing it leaves other renderers alone.
+// Line drawing as state: a line renderer keeps its points, its colours and widths, and its
+// material; a material keeps the main texture's offset. The desktop front end draws the line as a
+// strip facing the camera; headless, nothing is drawn. `material()` gives the renderer's own copy
+// of its shared material (made on first use), so changing it leaves other renderers alone.
 #include "platform/engine/Math.h"
 #include "platform/engine/Renderer.h"
 
@@ -24,7 +25,20 @@ public:
         Renderer::VisitFields(v);
         v("positions", positions_);
         v("materialName", materialName_);
+        v("startColor", startColor);
+        v("endColor", endColor);
+        v("startWidth", startWidth);
+        v("endWidth", endWidth);
+        v("useWorldSpace", useWorldSpace);
     }
+
+    // A guide's yellow, wide enough to see from the camera's height, unless the data says otherwise.
+    Vector4 startColor{1.f, 0.85f, 0.15f, 1.f};
+    Vector4 endColor{1.f, 0.85f, 0.15f, 1.f};
+    float startWidth = 0.4f;
+    float endWidth = 0.4f;
+    // Points in world space; else in the object's own space.
+    bool useWorldSpace = true;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count);

@@ -1,7 +1,8 @@
 #pragma once
 // A particle system stand-in that really keeps its particles: it emits at its rate and in bursts,
 // ages and moves them every frame in game time, and lets game code read and rewrite the live
-// buffer. Nothing is drawn. New particles start at the emitter and fly along its forward axis.
+// buffer. The desktop front end draws each live particle as a small square in the start colour.
+// New particles start at the emitter and fly along its forward axis.
 #include "platform/engine/ComponentRegistry.h"
 
 #include <cstdint>
@@ -33,10 +34,10 @@ public:
         bool playOnAwake = true;
         float simulationSpeed = 1.f;
         ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
-        // The tint of new particles (r, g, b, a); set by code, not by template files.
+        // The tint of new particles (r, g, b, a).
         Vector4 startColor{1.f};
         HATCH_STRUCT_FIELDS(duration, loop, startLifetime, startSpeed, startSize, maxParticles, playOnAwake,
-                            simulationSpeed, simulationSpace)
+                            simulationSpeed, simulationSpace, startColor)
     };
 
     struct Burst {

@@ -1,11 +1,13 @@
 #pragma once
-// Renderers as state: whether they draw, and for trails how often they were cleared (a pooled
-// object clears its trail so it shows no streak from its old place). Headless, nothing is drawn;
-// the desktop front end draws each mesh renderer as a simple shape.
+// Renderers as state: whether they draw; a trail keeps the points its object passed through in
+// the last `time` seconds, and how often it was cleared (a pooled object clears its trail so it
+// shows no streak from its old place). Headless, nothing is drawn; the desktop front end draws
+// each mesh renderer as a simple shape and each trail as a strip.
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Math.h"
 
 #include <string>
+#include <vector>
 
 class Renderer : public Component {
 public:
@@ -33,9 +35,37 @@ public:
 
 class TrailRenderer : public Renderer {
 public:
-    void Clear() { ++clearCount_; }
+    TrailRenderer();
+    ~TrailRenderer() override;
+    HATCH_FIELDS(Renderer, time, minVertexDistance, startWidth, endWidth, startColor, endColor, emitting)
+
+    float time = 5.f;               // seconds a point stays
+    float minVertexDistance = 0.1f; // the object moves this far before a new point
+    float startWidth = 0.3f;        // at the object
+    float endWidth = 0.f;           // at the oldest point
+    Vector4 startColor{1.f};
+    Vector4 endColor{1.f, 1.f, 1.f, 0.f};
+    bool emitting = true;
+
+    struct Point {
+        Vector3 position;
+        float at; // game time it was left
+    };
+    // Oldest first; the object's own position is the newest.
+    const std::vector<Point>& points() const { return points_; }
+    void Clear() {
+        ++clearCount_;
+        points_.clear();
+    }
     int clearCount() const { return clearCount_; }
 
+    // Drops points older than `time` and, while emitting and drawn, adds the object's position
+    // when it moved far enough from the last one.
+    void Sample(float now);
+    // Every trail, once a frame after the late updates.
+    static void SampleAll(float now);
+
 private:
+    std::vector<Point> points_;
     int clearCount_ = 0;
 };

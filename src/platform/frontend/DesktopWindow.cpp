@@ -1,5 +1,6 @@
 #include "platform/frontend/DesktopWindow.h"
 
+#include "platform/ads/AdNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
 #include "platform/lang/Log.h"
@@ -12,6 +13,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace frontend {
@@ -19,6 +21,7 @@ namespace frontend {
 namespace {
 
 const Vector4 kSky{0.55f, 0.75f, 0.92f, 1.f};
+const Vector4 kAdPlate{0.16f, 0.16f, 0.2f, 1.f};
 
 } // namespace
 
@@ -164,10 +167,19 @@ void DesktopWindow::Draw() {
     glViewport(0, 0, width_, height_);
     glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    scene_.Draw(width_, height_);
+    scene_.Draw(width_, height_, UiDraw::HostedObjects());
     ui_.Draw(width_, height_);
+    DrawAds();
     if (capture_) KeepFrame();
     SDL_GL_SwapWindow(window_);
+}
+
+// The network's own views lie over the game, as a phone shows them.
+void DesktopWindow::DrawAds() {
+    if (adsim::BannerView::AnyOnScreen())
+        ui_.BottomStrip(static_cast<float>(adsim::BannerView::HeightInPixels()), kAdPlate, "Ad");
+    if (const float left = adsim::FullScreenAd::PlayingSecondsLeft(); left >= 0.f)
+        ui_.Panel(kAdPlate, "Ad", std::to_string(static_cast<int>(std::ceil(left))) + " s");
 }
 
 void DesktopWindow::KeepFrame() {

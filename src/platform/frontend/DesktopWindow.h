@@ -57,6 +57,7 @@ public:
 private:
     void Resize(int width, int height);
     void KeepFrame();
+    void DrawAds();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/frontend/UiDraw.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TextMesh.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/GObject.h"
 #include "platform/ui/List.h"
 #include "platform/ui/UIConfig.h"
+#include "platform/frontend/SceneDraw.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/Window.h"
 
@@ -130,6 +134,9 @@ void UiDraw::EnsureFont() {
 void UiDraw::Draw(int viewportWidth, int viewportHeight) {
     if (program_ == 0) return;
     EnsureFont();
+    viewportWidth_ = viewportWidth;
+    viewportHeight_ = viewportHeight;
+    clips_.clear();
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -138,9 +145,100 @@ void UiDraw::Draw(int viewportWidth, int viewportHeight) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     DrawSceneTexts(viewportWidth, viewportHeight);
+    DrawWorldRoots(viewportWidth, viewportHeight);
+    const float scale = UIKit::GRoot::inst().contentScaleFactor();
+    toScreen_ = [scale](const Vector2& p) { return p * scale; };
     for (const UIKit::Window* w : UIKit::GRoot::inst().windows()) DrawObject(*w, 1.f);
     Flush();
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+std::unordered_set<const GameObject*> UiDraw::HostedObjects() {
+    std::unordered_set<const GameObject*> hosted;
+    std::function<void(const UIKit::GObject&)> walk = [&](const UIKit::GObject& o) {
+        if (const auto* graph = dynamic_cast<const UIKit::GGraph*>(&o); graph != nullptr && graph->nativeObject() != nullptr)
+            if (const GameObject* g = graph->nativeObject()->wrapTarget()) hosted.insert(g);
+        if (const auto* c = dynamic_cast<const UIKit::GComponent*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i) walk(*c->GetChildAt(i));
+    };
+    for (const UIKit::Window* w : UIKit::GRoot::inst().windows()) walk(*w);
+    return hosted;
+}
+
+void UiDraw::DrawWorldRoots(int viewportWidth, int viewportHeight) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) {
+        const auto all = Camera::allCameras();
+        camera = all.empty() ? nullptr : all.front();
+    }
+    if (camera == nullptr) return;
+    const float sx = static_cast<float>(viewportWidth) / static_cast<float>(std::max(1, camera->pixelWidth()));
+    const float sy = static_cast<float>(viewportHeight) / static_cast<float>(std::max(1, camera->pixelHeight()));
+    const float h = static_cast<float>(viewportHeight);
+    for (const UIKit::WorldRoots::Entry& e : UIKit::WorldRoots::All()) {
+        if (!e.root->visible) continue;
+        // Skipped whole when its origin is behind the camera.
+        if (camera->WorldToScreenPoint(e.host->position()).z <= camera->nearClipPlane) continue;
+        const Transform* host = e.host;
+        toScreen_ = [=](const Vector2& p) {
+            const Vector3 s = camera->WorldToScreenPoint(host->TransformPoint(Vector3(p.x, -p.y, 0.f)));
+            return Vector2(s.x * sx, h - s.y * sy);
+        };
+        DrawObject(*e.root, 1.f);
+    }
+}
+
+void UiDraw::PushClip(Clip c) {
+    if (!clips_.empty()) {
+        const Clip& o = clips_.back();
+        c = {std::max(c.x0, o.x0), std::max(c.y0, o.y0), std::min(c.x1, o.x1), std::min(c.y1, o.y1)};
+    }
+    Flush();
+    clips_.push_back(c);
+    ApplyClip();
+}
+
+void UiDraw::PopClip() {
+    Flush();
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void UiDraw::ApplyClip() {
+    if (clips_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const float vw = static_cast<float>(viewportWidth_), vh = static_cast<float>(viewportHeight_);
+    const Clip& u = clips_.back();
+    const Clip c{std::clamp(u.x0, 0.f, vw), std::clamp(u.y0, 0.f, vh), std::clamp(u.x1, 0.f, vw), std::clamp(u.y1, 0.f, vh)};
+    const int x0 = static_cast<int>(std::floor(c.x0)), y0 = static_cast<int>(std::floor(c.y0));
+    const int x1 = std::max(x0, static_cast<int>(std::ceil(c.x1))), y1 = std::max(y0, static_cast<int>(std::ceil(c.y1)));
+    glEnable(GL_SCISSOR_TEST);
+    // GL counts rows from the bottom.
+    glScissor(x0, viewportHeight_ - y1, x1 - x0, y1 - y0);
+}
+
+Vector2 UiDraw::At(const UIKit::GObject& o, const Vector2& local) const { return toScreen_(o.LocalToRoot(local)); }
+
+void UiDraw::DrawHosted(const UIKit::GObject& holder, const GameObject& hosted, float alpha) {
+    // The hosted object lives in the UI's plane (root units over kUIPlaneUnit, y up).
+    for (const ParticleSystem* ps : hosted.GetComponentsInChildren<ParticleSystem>()) {
+        if (ps->particleCount() == 0 || !ps->isActiveAndEnabled()) continue;
+        std::vector<ParticleSystem::Particle> live(static_cast<std::size_t>(ps->particleCount()));
+        live.resize(static_cast<std::size_t>(ps->GetParticles(live)));
+        const bool world = ps->main.simulationSpace == ParticleSystemSimulationSpace::World;
+        const float scale = glm::length(At(holder, {1.f, 0.f}) - At(holder, {0.f, 0.f}));
+        for (const ParticleSystem::Particle& p : live) {
+            const Vector3 plane = world ? p.position : ps->transform()->TransformPoint(p.position);
+            const Vector2 c = toScreen_(UIKit::RootPointOfUIPlane(plane));
+            const float r = 0.5f * p.startSize * UIKit::kUIPlaneUnit * scale;
+            Vector4 color = ps->main.startColor;
+            color.a *= alpha * ParticleFade(p.remainingLifetime, p.startLifetime);
+            Quad({c + Vector2(-r, -r), c + Vector2(r, -r), c + Vector2(r, r), c + Vector2(-r, r)}, color, white_);
+        }
+    }
 }
 
 void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
@@ -148,15 +246,16 @@ void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
     const float alpha = parentAlpha * o.alpha;
     if (alpha <= 0.001f) return;
     const float w = o.width(), h = o.height();
-    const std::array<Vector2, 4> corners = {o.LocalToGlobal({0, 0}), o.LocalToGlobal({w, 0}), o.LocalToGlobal({w, h}),
-                                            o.LocalToGlobal({0, h})};
+    const std::array<Vector2, 4> corners = {At(o, {0, 0}), At(o, {w, 0}), At(o, {w, h}), At(o, {0, h})};
     auto tint = [&](Vector4 c) {
         if (o.grayed) c = Grey(c);
         c.a *= alpha;
         return c;
     };
     if (const auto* graph = dynamic_cast<const UIKit::GGraph*>(&o)) {
-        Quad(corners, tint(graph->color), white_);
+        const GameObject* hosted = graph->nativeObject() != nullptr ? graph->nativeObject()->wrapTarget() : nullptr;
+        if (hosted != nullptr) DrawHosted(o, *hosted, alpha);
+        else Quad(corners, tint(graph->color), white_); // no fill (alpha 0) draws nothing
     } else if (const auto* image = dynamic_cast<const UIKit::GImage*>(&o)) {
         const std::filesystem::path file = PictureOf(image->src.empty() ? image->resourceURL : image->src);
         if (const Texture* t = file.empty() ? nullptr : textures_.Get(file)) Quad(corners, tint(image->color), t->id);
@@ -171,8 +270,7 @@ void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
         const double span = bar->max() - bar->min();
         const float f = span > 0.0 ? static_cast<float>(std::clamp((bar->value() - bar->min()) / span, 0.0, 1.0)) : 0.f;
         if (f > 0.f) {
-            const std::array<Vector2, 4> fill = {o.LocalToGlobal({0, 0}), o.LocalToGlobal({w * f, 0}),
-                                                 o.LocalToGlobal({w * f, h}), o.LocalToGlobal({0, h})};
+            const std::array<Vector2, 4> fill = {At(o, {0, 0}), At(o, {w * f, 0}), At(o, {w * f, h}), At(o, {0, h})};
             Quad(fill, tint(kBarFill), white_);
         }
     } else if (dynamic_cast<const UIKit::GButton*>(&o) != nullptr) {
@@ -181,8 +279,47 @@ void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
     if (const auto* label = dynamic_cast<const UIKit::GLabel*>(&o);
         label != nullptr && label->GetChild("title") == nullptr && !label->title().empty())
         Text(o, label->title(), tint({1, 1, 1, 1}), 36.f, true);
-    if (const auto* comp = dynamic_cast<const UIKit::GComponent*>(&o))
-        for (int i = 0; i < comp->numChildren(); ++i) DrawObject(*comp->GetChildAt(i), alpha);
+    const auto* comp = dynamic_cast<const UIKit::GComponent*>(&o);
+    if (comp == nullptr || comp->numChildren() == 0) return;
+    const bool clip = comp->clipsChildren();
+    if (clip) {
+        Clip c{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Vector2& p : corners) c = {std::min(c.x0, p.x), std::min(c.y0, p.y), std::max(c.x1, p.x), std::max(c.y1, p.y)};
+        PushClip(c);
+        const Clip& now = clips_.back();
+        if (now.x1 <= now.x0 || now.y1 <= now.y0) {
+            PopClip();
+            return;
+        }
+    }
+    const UIKit::GObject* mask = comp->mask != nullptr && comp->GetChildIndex(comp->mask) >= 0 ? comp->mask : nullptr;
+    auto drawChildren = [&] {
+        for (int i = 0; i < comp->numChildren(); ++i)
+            if (comp->GetChildAt(i) != mask) DrawObject(*comp->GetChildAt(i), alpha);
+    };
+    if (mask == nullptr) {
+        drawChildren();
+    } else {
+        const float mw = mask->width(), mh = mask->height();
+        Clip hole{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Vector2& p : {At(*mask, {0, 0}), At(*mask, {mw, 0}), At(*mask, {mw, mh}), At(*mask, {0, mh})})
+            hole = {std::min(hole.x0, p.x), std::min(hole.y0, p.y), std::max(hole.x1, p.x), std::max(hole.y1, p.y)};
+        if (!comp->reversedMask) {
+            PushClip(hole);
+            drawChildren();
+            PopClip();
+        } else {
+            // Everything but the hole: the bands above and below it, and beside it.
+            constexpr float kFar = 1e6f;
+            for (const Clip band : {Clip{-kFar, -kFar, kFar, hole.y0}, Clip{-kFar, hole.y1, kFar, kFar},
+                                    Clip{-kFar, hole.y0, hole.x0, hole.y1}, Clip{hole.x1, hole.y0, kFar, hole.y1}}) {
+                PushClip(band);
+                if (clips_.back().x1 > clips_.back().x0 && clips_.back().y1 > clips_.back().y0) drawChildren();
+                PopClip();
+            }
+        }
+    }
+    if (clip) PopClip();
 }
 
 void UiDraw::DrawSceneTexts(int viewportWidth, int viewportHeight) {
@@ -218,8 +355,8 @@ void UiDraw::DrawSceneTexts(int viewportWidth, int viewportHeight) {
 void UiDraw::Text(const UIKit::GObject& o, const std::string& text, const Vector4& color, float fontSize, bool centred) {
     if (text.empty() || !font_.loaded()) return;
     // The object's scale on screen: root units to pixels times its own and its parents' scale.
-    const Vector2 origin = o.LocalToGlobal({0, 0});
-    const float k = glm::length(o.LocalToGlobal({1, 0}) - origin);
+    const Vector2 origin = At(o, {0, 0});
+    const float k = glm::length(At(o, {1, 0}) - origin);
     if (k <= 0.f) return;
     const float size = fontSize * k;
     // Lines at explicit breaks; each line starts at the left (centred in a button's title),
@@ -243,10 +380,50 @@ void UiDraw::Text(const UIKit::GObject& o, const std::string& text, const Vector
         for (const Glyph& g : glyphs) {
             // Glyph corners are in pixels from the object's corner: back to local units first.
             const Vector2 a = g.p0 / k, b = g.p1 / k;
-            Quad({o.LocalToGlobal(a), o.LocalToGlobal({b.x, a.y}), o.LocalToGlobal(b), o.LocalToGlobal({a.x, b.y})}, color,
-                 font_.texture(), g.uv0, g.uv1);
+            Quad({At(o, a), At(o, {b.x, a.y}), At(o, b), At(o, {a.x, b.y})}, color, font_.texture(), g.uv0, g.uv1);
         }
     }
+}
+
+void UiDraw::CentredText(const std::string& text, Vector2 centre, float pixelSize, const Vector4& color) {
+    if (text.empty() || !font_.loaded()) return;
+    std::vector<Glyph> glyphs;
+    const Vector2 origin(centre.x - font_.Measure(text, pixelSize) * 0.5f, centre.y - font_.lineHeight(pixelSize) * 0.5f);
+    font_.Layout(text, pixelSize, origin, glyphs);
+    for (const Glyph& g : glyphs)
+        Quad({g.p0, Vector2(g.p1.x, g.p0.y), g.p1, Vector2(g.p0.x, g.p1.y)}, color, font_.texture(), g.uv0, g.uv1);
+}
+
+void UiDraw::Panel(const Vector4& color, const std::string& title, const std::string& line) {
+    if (program_ == 0) return;
+    EnsureFont();
+    const float w = static_cast<float>(viewportWidth_), h = static_cast<float>(viewportHeight_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    Quad({Vector2(0, 0), Vector2(w, 0), Vector2(w, h), Vector2(0, h)}, color, white_);
+    const float size = std::max(24.f, h / 12.f);
+    CentredText(title, {w * 0.5f, h * 0.45f}, size, {1, 1, 1, 1});
+    CentredText(line, {w * 0.5f, h * 0.45f + size * 1.4f}, size * 0.5f, {1, 1, 1, 0.9f});
+    Flush();
+    glBindVertexArray(0);
+}
+
+void UiDraw::BottomStrip(float heightPixels, const Vector4& color, const std::string& title) {
+    if (program_ == 0 || heightPixels <= 0.f) return;
+    EnsureFont();
+    const float w = static_cast<float>(viewportWidth_), h = static_cast<float>(viewportHeight_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    Quad({Vector2(0, h - heightPixels), Vector2(w, h - heightPixels), Vector2(w, h), Vector2(0, h)}, color, white_);
+    CentredText(title, {w * 0.5f, h - heightPixels * 0.5f}, heightPixels * 0.5f, {1, 1, 1, 1});
+    Flush();
+    glBindVertexArray(0);
 }
 
 void UiDraw::Quad(const std::array<Vector2, 4>& c, const Vector4& color, GLuint texture, Vector2 uv0, Vector2 uv1) {

@@ -26,8 +26,33 @@ GObject::~GObject() {
     if (GameObject* go = display_.get()) Object::Destroy(go);
 }
 
+namespace {
+// Only objects on stage: a world panel's objects are placed in the world by their own stage.
+bool OnStage(const GObject& o) {
+    const GObject* top = &o;
+    while (top->parent() != nullptr) top = top->parent();
+    const auto* window = dynamic_cast<const Window*>(top);
+    if (window == nullptr) return false;
+    const auto& all = GRoot::inst().windows();
+    return std::find(all.begin(), all.end(), window) != all.end();
+}
+} // namespace
+
+void PlaceOnUIPlane(GObject& o) {
+    GameObject* display = o.hasDisplayObject() ? o.displayObject() : nullptr;
+    const auto* graph = dynamic_cast<const GGraph*>(&o);
+    GameObject* hosted = graph != nullptr && graph->nativeObject() != nullptr ? graph->nativeObject()->wrapTarget() : nullptr;
+    if ((display == nullptr && hosted == nullptr) || !OnStage(o)) return;
+    const Vector3 at = UIPlanePoint(o.LocalToRoot({0.f, 0.f}));
+    for (GameObject* g : {display, hosted})
+        if (g != nullptr) g->transform()->SetPosition(Vector3(at.x, at.y, g->transform()->position().z));
+}
+
 GameObject* GObject::displayObject() {
-    if (display_.get() == nullptr) display_ = GameObject::Create(name.empty() ? std::string("GObject") : name);
+    if (display_.get() == nullptr) {
+        display_ = GameObject::Create(name.empty() ? std::string("GObject") : name);
+        PlaceOnUIPlane(*this);
+    }
     return display_.get();
 }
 
@@ -40,6 +65,22 @@ void NTexture::Dispose(bool disposeContent) {
 void GObject::SetXY(float x, float y) {
     x_ = x;
     y_ = y;
+    PlaceOnUIPlane(*this);
+}
+
+Vector3 UIPlanePoint(const Vector2& rootPoint) { return {rootPoint.x / kUIPlaneUnit, -rootPoint.y / kUIPlaneUnit, 0.f}; }
+
+Vector2 RootPointOfUIPlane(const Vector3& planePoint) { return {planePoint.x * kUIPlaneUnit, -planePoint.y * kUIPlaneUnit}; }
+
+void GGraph::SetNativeObject(GoWrapper* wrapper) {
+    native_ = wrapper;
+    PlaceOnUIPlane(*this);
+}
+
+void SyncUIPlane(GObject& o) {
+    PlaceOnUIPlane(o);
+    if (auto* c = dynamic_cast<GComponent*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) SyncUIPlane(*c->GetChildAt(i));
 }
 
 void GObject::SetSize(float width, float height) {

@@ -185,6 +185,14 @@ public:
 
     ScrollPane* scrollPane() const { return scrollPane_.get(); }
     ScrollPane* EnableScrollPane(bool vertical = true);
+    // Children show and take touches only inside this component's bounds: always for a list and
+    // a component that scrolls, else when set.
+    bool clipChildren = false;
+    bool clipsChildren() const { return clipChildren || scrollPane_ != nullptr; }
+    // A child whose rectangle masks the others: they show only inside it, or with reversedMask
+    // only outside it (a hole). The mask itself is not drawn.
+    GObject* mask = nullptr;
+    bool reversedMask = false;
 
     // The construction step after the children, controllers and transitions exist; bindings
     // fill their fields here. `description` is the component's entry of its package file.
@@ -247,15 +255,28 @@ public:
     Color lineColor{0.f, 0.f, 0.f, 1.f};
     bool isRect = false;
     void DrawRect(float width, float height, float lineSize, const Color& lineColor, const Color& fillColor);
-    // A 3D object shown inside the graph (state only).
-    void SetNativeObject(class GoWrapper* wrapper) { native_ = wrapper; }
+    // A 3D object shown inside the graph; the toolkit keeps it at the graph's place in the UI's
+    // plane (see UIPlanePoint) and the front end draws it there.
+    void SetNativeObject(class GoWrapper* wrapper);
     class GoWrapper* nativeObject() const { return native_; }
 
 private:
     class GoWrapper* native_ = nullptr;
 };
 
-// Holds a scene object to be drawn inside the UI; this stand-in keeps the reference only.
+// Scene objects shown inside the UI live in the UI's own plane: one scene unit is 100 root units,
+// x to the right, y up, z towards the viewer, the root's top-left corner at the origin. The display
+// object of an object on stage and the object a graph hosts are kept at their object's place in
+// it (each frame, and at once when the object itself moves), so particles can fly to a counter.
+inline constexpr float kUIPlaneUnit = 100.f;
+Vector3 UIPlanePoint(const Vector2& rootPoint);
+Vector2 RootPointOfUIPlane(const Vector3& planePoint);
+// Places the display object and hosted object of `o` (when on stage); SyncUIPlane also those of
+// its descendants.
+void PlaceOnUIPlane(GObject& o);
+void SyncUIPlane(GObject& o);
+
+// Holds a scene object to be drawn inside the UI.
 class GoWrapper {
 public:
     GameObject* wrapTarget() const { return target_; }

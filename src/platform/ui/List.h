@@ -62,6 +62,7 @@ private:
 class GList : public GComponent {
 public:
     enum class Layout { Column, Row };
+    GList() { clipChildren = true; }
     ~GList() override;
 
     // The URL of the item made for new entries ("ui://...").

@@ -9,8 +9,26 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+class Transform;
 
 namespace UIKit {
+
+// Containers shown in the 3D world on a scene object's plane: one root unit is one unit of the
+// object's own space, x to the right and y downwards. The front end draws each through the
+// camera. A world-space panel lists its own container; other world containers list theirs.
+class WorldRoots {
+public:
+    struct Entry {
+        const GComponent* root;
+        const Transform* host;
+    };
+    static void Add(const GComponent* root, GameObject* host);
+    static void Remove(const GComponent* root);
+    // The ones whose container and host still live.
+    static std::vector<Entry> All();
+};
 
 using vorCalleeEnableInPlayMode = Action<>;
 

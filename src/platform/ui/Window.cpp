@@ -169,6 +169,8 @@ namespace {
 GObject* HitIn(GObject* o, const Vector2& stagePos) {
     if (!o->visible || !o->touchable) return nullptr;
     if (auto* c = dynamic_cast<GComponent*>(o)) {
+        // What a clipping component cuts away takes no touch either.
+        if (c->clipsChildren() && !o->ContainsLocal(o->GlobalToLocal(stagePos))) return nullptr;
         for (int i = c->numChildren() - 1; i >= 0; --i)
             if (GObject* hit = HitIn(c->GetChildAt(i), stagePos)) return hit;
     }
@@ -284,6 +286,7 @@ void GRoot::Update() {
     const std::vector<Window*> snapshot = windows_;
     for (Window* w : snapshot)
         if (HasWindowOnStage(w)) w->OnUpdate();
+    for (Window* w : windows_) SyncUIPlane(*w);
 }
 
 void GRoot::Reset() {

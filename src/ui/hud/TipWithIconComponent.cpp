@@ -8,6 +8,7 @@
 #include "platform/lang/Log.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/UIPackage.h"
+#include "platform/ui/UIPanel.h"
 #include "ui/bindings/GameBinder.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ TipWithIconComponent::WorldPanelBillboard* TipWithIconComponent::EnsureWorldPane
         billboard->_container = std::make_unique<UIKit::GComponent>();
         billboard->_container->name = WORLD_PANEL_NAME;
         billboard->_container->touchable = false;
+        UIKit::WorldRoots::Add(billboard->_container.get(), go);
         _worldPanel = billboard;
     }
     if (camera != nullptr) _worldPanel->Sync();
