@@ -289,10 +289,13 @@ def shop_cond(level):
 def task_rows():
     rows = [
         # The first guide has opened the shop's refresh and the sale office and fixed the first egg.
-        (task(0, "Buy an egg at the egg shop", egg_cond("BuyEgg", 1), money(40))),
-        (task(0, "Put the egg on a workbench", egg_cond("PutEggToWorkbench", 1), money(20))),
+        # Its spawner holds the only bench, so the second bench comes before the second egg: an egg
+        # bought earlier could only go on by a swap, which leaves the spawner in the hand, and a
+        # full hand takes no boxes from the collector.
         (task(0, "Earn {Count} by selling eggs", big_cond("EarnMoney", 60), diamonds(5))),
         (task(0, "Unlock a second workbench", bench_cond(1), money(100), [unlock("PayForWorkbench")])),
+        (task(0, "Buy an egg at the egg shop", egg_cond("BuyEgg", 1), money(40))),
+        (task(0, "Put the egg on a workbench", egg_cond("PutEggToWorkbench", 1), money(20))),
         (task(0, "Buy {Count} Common eggs", egg_cond("BuyEgg", 2, quality="Common"), money(150), [unlock("Bag")])),
         (task(0, "Upgrade a spawner to level {TargetLevel}", egg_cond("UpgradeEggSpawner", 1, target=3),
               money(200))),

@@ -4,8 +4,8 @@
 // starts again in the same folder, and everything the player built must be there.
 //
 // The first guide opens the shop's refresh at once and the sale office once a box is in hand. Until
-// the task strip runs the main line, the test runs row 1004's commands where the strip would start
-// it: once 1003 (money earned by selling) is done.
+// the task strip runs the main line, the test runs row 1002's commands where the strip would start
+// it: once 1001 (money earned by selling) is done.
 #include "GameFixture.h"
 
 #include "config/ConfigManager.h"
@@ -134,7 +134,7 @@ int PlayNewGame(const std::filesystem::path& summaryFile) {
     if (!GameTest::IncubateOn(p, first)) return 19;
     if (first->CurEggSpawner() == nullptr || !first->CurEggSpawner()->IsSpawning()) return 20;
 
-    // Sell boxes until the second bench can be bought; the strip opens the pay spot after 1003.
+    // Sell boxes until the second bench can be bought; the strip opens the pay spot after 1001.
     const BigInteger earnedBefore = MoneyManager::inst().TotalGetMoney();
     bool opened = false;
     BigInteger benchCost;
@@ -143,7 +143,7 @@ int PlayNewGame(const std::filesystem::path& summaryFile) {
         GameTest::SellOneLoad(p, collector, office);
         if (::testing::Test::HasFatalFailure()) return 22;
         if (!opened && MoneyManager::inst().TotalGetMoney() - earnedBefore >= BigInteger(60)) {
-            RunTaskCommands(1004);
+            RunTaskCommands(1002);
             opened = true;
         }
         if (opened && MoneyManager::inst().Money() >= benchCost - second->UnlockTrigger()->CurCost()) {

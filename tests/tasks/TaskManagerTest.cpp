@@ -39,9 +39,10 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    // What completes the first two rows of the shipped line: an egg bought, then put on a bench.
-    static void BuyAnEgg() { MsgType::ON_PLAYER_BOUGHT_EGG.SafeInvoke(EnumEggType::Wimblewomp, EnumAddition::None); }
-    static void PutAnEgg() { MsgType::ON_EGG_PUT_TO_WORKBENCH.SafeInvoke(1, 0, EnumEggType::Wimblewomp, EnumAddition::None); }
+    // What completes the first two rows of the shipped line: money earned by selling, then the
+    // second bench bought.
+    static void EarnByASale() { MoneyManager::inst().AddMoney(BigInteger(60)); }
+    static void BuyTheSecondBench() { GameLogic::FeatureManager::inst().UnlockFeature(static_cast<FeatureEnum>(2001)); }
 
     std::vector<const cfg::TaskData*> rows;
     std::vector<int> started, completed;
@@ -59,23 +60,23 @@ TEST_F(MainLine, ANewGameLeadsThroughTheFirstTasksWithOrWithoutTheTip) {
     BaseTask* first = tm.GetCurrentTask();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->TaskId(), rows[0]->Id);
-    EXPECT_EQ(first->GetDescription(), rows[0]->DescriptionT);
-    EXPECT_EQ(first->GetProgressText(), "0/1");
+    EXPECT_EQ(first->GetDescription(), "Earn 60 by selling eggs");
+    EXPECT_EQ(first->GetProgressText(), "0/60");
     EXPECT_EQ(started, std::vector<int>{rows[0]->Id});
     // The first guide opens the shop's refresh button; the first row does not open it again.
     EXPECT_FALSE(GameLogic::FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(1002)));
 
-    const BigInteger money = MoneyManager::inst().Money();
-    BuyAnEgg();
-    BuyAnEgg();
+    const int diamonds = MoneyManager::inst().DiamondCount();
+    EarnByASale();
+    EarnByASale();
     EXPECT_TRUE(completed.empty()) << "never inside the reporting handler";
     Frame();
     EXPECT_EQ(completed, std::vector<int>{rows[0]->Id});
-    EXPECT_EQ(MoneyManager::inst().Money(), money + 40);
+    EXPECT_EQ(MoneyManager::inst().DiamondCount(), diamonds + 5);
     EXPECT_TRUE(tm.IsTaskCompleted(rows[0]->Id));
     Frame();
     EXPECT_TRUE(Logged(LogLevel::Warning, "任务 " + std::to_string(rows[0]->Id) + " 已经完成"));
-    EXPECT_EQ(MoneyManager::inst().Money(), money + 40) << "paid once";
+    EXPECT_EQ(MoneyManager::inst().DiamondCount(), diamonds + 5) << "paid once";
 
     // The tip asks for the next task once its hide animation ends.
     tm.ScheduleFillTaskList();
@@ -86,7 +87,7 @@ TEST_F(MainLine, ANewGameLeadsThroughTheFirstTasksWithOrWithoutTheTip) {
     EXPECT_EQ(tm.GetCurrentTask()->TaskId(), rows[1]->Id);
 
     // No tip on stage this time: the strip goes on by itself.
-    PutAnEgg();
+    BuyTheSecondBench();
     Frame();
     EXPECT_EQ(completed.back(), rows[1]->Id);
     EXPECT_EQ(tm.GetCurrentTask(), nullptr);
@@ -103,7 +104,7 @@ TEST_F(MainLine, ProgressSurvivesARestart) {
         GameLogic::FeatureManager::inst().UnlockFeature(TaskFeature);
         auto& tm = TaskManager::inst();
         tm.StartShowTask();
-        BuyAnEgg();
+        EarnByASale();
         Frame();
         tm.ScheduleFillTaskList();
         Frame();
@@ -132,10 +133,10 @@ TEST_F(MainLine, CorruptSavesAreLoggedAndTheLineGoesOn) {
     const Case cases[] = {
         {"a running row that no longer exists",
          R"({"lstCompletedTasks":[)" + first + R"(],"lstRuningTask":{"99999":"1|5"},"FileName":"TaskManager"})",
-         {"找不到任务配置: 99999", "加载任务失败: 99999"}, 1, "0/1"},
+         {"找不到任务配置: 99999", "加载任务失败: 99999"}, 1, "0/2"},
         {"an unreadable save string",
          R"({"lstCompletedTasks":[)" + first + R"(],"lstRuningTask":{")" + second + R"(":"zz|q"},"FileName":"TaskManager"})",
-         {"PutEggToWorkbenchTask SaveData is invalid: "}, 1, "0/1"},
+         {"UnlockWorkbenchTask SaveData is invalid: "}, 1, "0/2"},
     };
     // Each case needs a fresh manager: each runs in a process of its own.
     for (const Case& c : cases) {
@@ -172,7 +173,7 @@ TEST_F(MainLine, AFinishedLineStartsNothing) {
     tm.StartShowTask();
     EXPECT_EQ(tm.GetCurrentTask(), nullptr);
     EXPECT_TRUE(Logged(LogLevel::Error, "没有可用的任务"));
-    EXPECT_EQ(TaskManager::GetTaskIconUrl(rows[0]->Condition.get()), "Sprites/Task/BuyEgg");
+    EXPECT_EQ(TaskManager::GetTaskIconUrl(rows[0]->Condition.get()), "Sprites/Task/EarnMoney");
 }
 
 } // namespace

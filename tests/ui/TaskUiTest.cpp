@@ -64,46 +64,42 @@ TEST_F(TaskUi, TheTipShowsTheFirstTaskThenTheNextAlsoWhenTheHudWasHiddenMeanwhil
     tm.StartShowTask();
     FeatureManager::inst().UnlockFeature(static_cast<FeatureEnum>(5000)); // the tutorial's step
     Settle();
-    EXPECT_EQ(tip->txtDesc->text(), "Buy an egg at the egg shop");
-    EXPECT_EQ(tip->progressBar->txtTitle->text(), "0/1");
+    EXPECT_EQ(tip->txtDesc->text(), "Earn 60 by selling eggs");
+    EXPECT_EQ(tip->progressBar->txtTitle->text(), "0/60");
     EXPECT_DOUBLE_EQ(tip->progressBar->value(), 0.0);
-    EXPECT_EQ(tip->imgIcon->url(), "Sprites/Task/BuyEgg");
+    EXPECT_EQ(tip->imgIcon->url(), "Sprites/Task/EarnMoney");
     EXPECT_EQ(tip->isComplete->selectedIndex(), 0);
     EXPECT_FLOAT_EQ(tip->alpha, 1.f);
     EXPECT_FALSE(FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(1002)))
         << "the first guide opens the shop's refresh, not the strip";
     ASSERT_EQ(Sent("game_start").size(), 1u);
 
-    const BigInteger money = MoneyManager::inst().Money();
-    int moneyEffects = 0;
-    GameMainWindow::playMoneyEffect = [&moneyEffects](const Vector2&, UIKit::GObject*) { ++moneyEffects; };
-    BuyAnEgg();
+    const int diamonds = Diamonds();
+    MoneyManager::inst().AddMoney(BigInteger(60)); // what a sale pays
     Frame();
-    EXPECT_EQ(MoneyManager::inst().Money(), money + 40);
+    EXPECT_EQ(Diamonds(), diamonds + 5);
     EXPECT_EQ(tip->isComplete->selectedIndex(), 1);
-    EXPECT_EQ(moneyEffects, 1) << "the reward's coins fly to the counter";
-    GameMainWindow::playMoneyEffect = {};
     EXPECT_EQ(Sent("game_end").size(), 1u);
     Settle();
     ASSERT_NE(tm.GetCurrentTask(), nullptr);
     EXPECT_EQ(tm.GetCurrentTask()->TaskId(), 1002) << "the tip's hide asked for it";
-    EXPECT_EQ(tip->txtDesc->text(), "Put the egg on a workbench");
+    EXPECT_EQ(tip->txtDesc->text(), "Unlock a second workbench");
     EXPECT_EQ(tip->isComplete->selectedIndex(), 0);
 
     // The HUD off stage when the task is done: the line goes on, the tip catches up when shown.
     WindowManager::Close(WindowId::GAME_MAIN, true);
     Settle();
-    PutAnEgg();
+    FeatureManager::inst().UnlockFeature(static_cast<FeatureEnum>(2001)); // the second bench bought
     Frame();
     EXPECT_TRUE(tm.IsTaskCompleted(1002));
     Frames(static_cast<int>(TaskManager::FallbackFillDelaySeconds / 0.02f) + 5);
     ASSERT_NE(tm.GetCurrentTask(), nullptr);
     EXPECT_EQ(tm.GetCurrentTask()->TaskId(), 1003);
-    EXPECT_EQ(tip->txtDesc->text(), "Put the egg on a workbench") << "events off stage are dropped";
+    EXPECT_EQ(tip->txtDesc->text(), "Unlock a second workbench") << "events off stage are dropped";
     WindowManager::Open(WindowId::GAME_MAIN);
     Settle();
-    EXPECT_EQ(tip->txtDesc->text(), "Earn 60 by selling eggs");
-    EXPECT_EQ(tip->progressBar->txtTitle->text(), "0/60");
+    EXPECT_EQ(tip->txtDesc->text(), "Buy an egg at the egg shop");
+    EXPECT_EQ(tip->progressBar->txtTitle->text(), "0/1");
     EXPECT_FLOAT_EQ(tip->alpha, 1.f);
 }
 
