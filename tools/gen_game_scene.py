@@ -242,6 +242,7 @@ def player(ids):
     ], position=[0, 0, -4], tag="Player", layer=PLAYER_LAYER)
     rig = obj("CameraRig", [
         comp("Camera", {"fieldOfView": 50.0}),
+        comp("AdCamera"),
         comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
                                           "followOffset": [0, 12, -9]}, camera_rig),
     ], position=[0, 12, -13])
