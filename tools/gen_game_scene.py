@@ -275,6 +275,7 @@ def player(ids):
     rig = obj("CameraRig", [
         # Far enough back to see the bench row, the belt and the next place to go.
         comp("Camera", {"fieldOfView": 60.0}),
+        comp("AdCamera"),
         comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
                                           "followOffset": [0, 22, -16]}, camera_rig),
     ], position=[0, 22, -20], tag="MainCamera")

@@ -1,7 +1,11 @@
-// The facade's asynchronous deployment and its native show.
+// The facade's asynchronous deployment and its native show, and the ad layer's camera.
 #include "AdTestKit.h"
 
 #include "ads/core/ADTrader.h"
+#include "ads/game/AdAgent.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "ads/core/VuvAdBroker.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/lang/Log.h"
@@ -90,6 +94,27 @@ TEST_F(TraderTest, ANativeShowAnswersNoneWithoutANativeUnit) {
     }
     EXPECT_EQ(U("i").shows, 0) << "a native show shows nothing else";
     EXPECT_TRUE(S("s").isAvaiable());
+}
+
+} // namespace
+
+namespace {
+
+// The ad layer's camera is the one its AdCamera stands on; without one a position stays as it is.
+TEST(AdCameraTest, PositionsGoToTheScreenThroughTheAdCameraOrStayAsTheyAre) {
+    Engine::Reset();
+    const Vector3 world(1.f, 2.f, 10.f);
+    EXPECT_EQ(AdCamera::FetchMainCamera(), nullptr);
+    EXPECT_EQ(AdCamera::CvtPos2Screen(world), world);
+    GameObject* rig = GameObject::Create("CameraRig");
+    Camera* camera = rig->AddComponent<Camera>();
+    rig->AddComponent<AdCamera>();
+    EXPECT_EQ(AdCamera::FetchMainCamera(), camera);
+    EXPECT_EQ(AdCamera::CvtPos2Screen(world), camera->WorldToScreenPoint(world));
+    Object::DestroyImmediate(rig);
+    EXPECT_EQ(AdCamera::FetchMainCamera(), nullptr) << "a camera that is gone is none";
+    EXPECT_EQ(AdCamera::CvtPos2Screen(world), world);
+    Engine::Reset();
 }
 
 } // namespace

@@ -230,6 +230,18 @@ TEST_P(CorruptReferrerTest, IsLoggedAndTheInstallAsksThePlatformAgain) {
 INSTANTIATE_TEST_SUITE_P(Texts, CorruptReferrerTest,
                          ::testing::Values("{\"utm_campaign\":", "[\"fb4a\"]", "{\"utm_campaign\":4}", "", "null"));
 
+TEST_F(ServicesFixture, ALongUnreadableReferrerIsQuotedShortInTheLog) {
+    const std::string stored = "{\"utm_campaign\":\"" + std::string(1000, 'x');
+    PlayerPrefs::SetString(InternalPrefsDef::GOOGLE_INSTALL, stored);
+    UseRunner();
+    InternalSdkManager::inst().InitThirdSdk();
+    Frames(10);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(stored.substr(0, 200)), std::string::npos) << "the start of the text is quoted";
+    EXPECT_NE(errors[0].find("...\""), std::string::npos) << "and cut";
+    EXPECT_LT(errors[0].size(), 700u);
+}
+
 // The whole start-up from the loading screen's call, on the engine's clock.
 class StartupTest : public ServicesFixture {
 protected:

@@ -9,18 +9,26 @@
 #include "ui/bindings/PreloadBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 #include "ui/framework/UITool.h"
+#include "library/Core.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/Resources.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
 #include "ui/preload/PreloadWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
+
+AssetBundle::Bytes B(std::string_view text) { return AssetBundle::Bytes(text.begin(), text.end()); }
 
 class LogLines {
 public:
@@ -363,10 +371,53 @@ TEST(UIToolQueueTest, RequestsDuringAnAddAreQueuedOnceEachAndAnsweredInOrder) {
     UITool::LoadUIPackage("Game", first, true, "");
     ASSERT_EQ(pending.size(), 1u) << "one add however many ask";
     EXPECT_TRUE(calls.empty());
-    pending[0](nullptr, "game");
+    const auto bundle = AssetBundle::LoadFromMemory(AssetBundle::Encode("game", {{"Game_desc", B(R"({"name":"Game","components":{}})")}}));
+    pending[0](bundle.get(), "Game");
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(UITool::IsAdded("Game")) << "answered under the name that was asked for";
     UITool::ResetForTests();
+}
+
+// A package in bundle mode comes from its bundle file under the streaming assets' UI folder; the
+// force-sync list decodes it at once, any other a frame later.
+TEST(UIToolBundleTest, APackageLoadsFromItsBundleFile) {
+    const auto root = std::filesystem::temp_directory_path() / ("hatch_uibundle_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "StreamingAssets" / "UI");
+    {
+        const auto bytes = AssetBundle::Encode(
+            "bagpack", {{"Bagpack_desc", B(R"({"name":"Bagpack","id":"bp01","components":{
+                            "comCard":{"id":"c01","base":"component","size":[120,60]}}})")}});
+        std::ofstream out(root / "StreamingAssets" / "UI" / "bagpack", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::filesystem::path savedRoot = Resources::root();
+    for (const bool sync : {false, true}) { // the proxy keeps its force-sync list
+        SCOPED_TRACE(sync ? "force-sync" : "decoded a frame later");
+        Engine::Reset();
+        Resources::SetRoot(root);
+        UITool::ResetForTests();
+        GameObject::Create("Core")->AddComponent<VorLabs::Core>();
+        if (sync) UIABandleProxy::inst().AddFoceSyncPack("Bagpack");
+        UITool::Init4ABMode(Func<bool, const std::string&>([](const std::string& name) { return name == "Bagpack"; }),
+                            Action<const std::string&, UITool::OnBandleLoaded>(
+                                [](const std::string& name, UITool::OnBandleLoaded done) {
+                                    UIABandleProxy::inst().LoadBandle(name, done);
+                                }));
+        int done = 0;
+        UITool::LoadUIPackage("Bagpack", Action<>([&] { ++done; }), true, "");
+        EXPECT_EQ(done, sync ? 1 : 0);
+        for (int i = 0; i < 3; ++i) Engine::Step(0.02f);
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(UITool::IsAdded("Bagpack"));
+        const auto card = UIKit::UIPackage::CreateObject("Bagpack", "comCard");
+        ASSERT_NE(card, nullptr) << "the toolkit has the package itself, not only its name";
+        EXPECT_EQ(card->size(), Vector2(120, 60));
+    }
+    UITool::ResetForTests();
+    Engine::Reset();
+    Resources::SetRoot(savedRoot);
+    std::filesystem::remove_all(root);
 }
 
 TEST(UIToolQueueTest, AMissingPackageIsReportedAndNeitherAddedNorKept) {

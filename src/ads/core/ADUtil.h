@@ -38,6 +38,25 @@ using calleeVoid2Int = std::function<int()>;
 using calleeVoid2Void = std::function<void()>;
 using calleeBool2Void = std::function<void(bool)>;
 using calleeUnitBack = std::function<void(ADUnitBase&)>;
+// The callback types of the layer, under the name the host code knows them by.
+struct ADExternalHandleDef {
+    using calleeCollectAD = ::Ad::calleeCollectAD;
+    using calleeMainThread = ::Ad::calleeMainThread;
+    using calleePipelineInovke = ::Ad::calleePipelineInovke;
+    using calleeInt2Void = ::Ad::calleeInt2Void;
+    using calleeBool2Void = ::Ad::calleeBool2Void;
+    using calleeBytes2Void = ::Ad::calleeBytes2Void;
+    using calleeStr2Void = ::Ad::calleeStr2Void;
+    using calleeVoid2Void = ::Ad::calleeVoid2Void;
+    using calleeString2Int = ::Ad::calleeString2Int;
+    using calleeVoid2Bool = ::Ad::calleeVoid2Bool;
+    using calleeVoid2Int = ::Ad::calleeVoid2Int;
+    using calleeFetchMainCamera = ::Ad::calleeFetchMainCamera;
+    using calleeUnitBack = ::Ad::calleeUnitBack;
+    using calleeFetchNative2Show = ::Ad::calleeFetchNative2Show;
+    using calleeFetchFBBannerHolder = ::Ad::calleeFetchFBBannerHolder;
+};
+
 // Builds the network unit of a record (the network adapter installs it); none for a format it lacks.
 using calleeGenUnit = std::function<std::unique_ptr<ADUnitBase>(const AdUnitRawData&)>;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UIPackage.h"
 
+#include "platform/engine/AssetBundle.h"
 #include "platform/engine/Resources.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/Controller.h"
@@ -109,8 +110,27 @@ UIPackage* UIPackage::AddPackage(const std::string& resourcePath) {
         Debug::LogError("UI package not found: " + resourcePath);
         return nullptr;
     }
+    return AddFromText(asset->text(), resourcePath, fileName);
+}
+
+UIPackage* UIPackage::AddPackage(const AssetBundle& bundle, const std::string& mainAssetName) {
+    const std::string source = bundle.name() + "/" + mainAssetName;
+    const std::string suffix = DescriptionSuffix;
+    std::string fileName = mainAssetName;
+    if (fileName.size() > suffix.size() && fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) == 0)
+        fileName.resize(fileName.size() - suffix.size());
+    if (UIPackage* existing = GetByName(fileName)) return existing;
+    const AssetBundle::Bytes* bytes = bundle.LoadAsset(mainAssetName);
+    if (bytes == nullptr) {
+        Debug::LogError("UI package not found in its bundle: " + source);
+        return nullptr;
+    }
+    return AddFromText(std::string(bytes->begin(), bytes->end()), source, fileName);
+}
+
+UIPackage* UIPackage::AddFromText(const std::string& text, const std::string& resourcePath, const std::string& fileName) {
     std::string error;
-    std::optional<Json> json = JsonUtil::TryParse(asset->text(), &error);
+    std::optional<Json> json = JsonUtil::TryParse(text, &error);
     if (!json || !json->is_object()) {
         Debug::LogError("UI package " + resourcePath + " cannot be read: " + (json ? "not an object" : error));
         return nullptr;

@@ -36,6 +36,8 @@
 #include <string>
 #include <string_view>
 
+class AssetBundle;
+
 namespace UIKit {
 
 class UIObjectFactory {
@@ -60,6 +62,10 @@ public:
     // Adds the package at a resource path; a package already added by that name is returned as
     // is. A missing or unreadable file is logged and nullptr comes back.
     static UIPackage* AddPackage(const std::string& resourcePath);
+    // The same from an asset bundle: the description is the bundle's asset mainAssetName
+    // (a package name followed by DescriptionSuffix). A bundle without it is logged, nullptr.
+    static UIPackage* AddPackage(const AssetBundle& bundle, const std::string& mainAssetName);
+    static constexpr const char* DescriptionSuffix = "_desc";
     static void RemovePackage(const std::string& packageName);
     static UIPackage* GetByName(std::string_view packageName);
     static void RemoveAllPackages();
@@ -86,6 +92,7 @@ public:
     float designHeight() const { return designHeight_; }
 
 private:
+    static UIPackage* AddFromText(const std::string& text, const std::string& resourcePath, const std::string& fileName);
     std::unique_ptr<GComponent> Build(std::string_view componentName, int depth) const;
     std::unique_ptr<GObject> BuildChild(const Json& child, GComponent& owner, int depth) const;
     std::string ResolveURL(std::string_view ref) const;

@@ -1,6 +1,8 @@
 #include "ui/framework/UITool.h"
 
+#include "library/AsyncABLoader.h"
 #include "library/VorStringExtend.h"
+#include "platform/engine/AssetBundle.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/lang/Log.h"
@@ -43,9 +45,11 @@ void UITool::LoadUIPackage(const std::string& packageName, const Action<>& onCom
     _dicLoadingCallBack[packageName] = {onComplete};
     _dicFailedCallBack[packageName] = {onFailed};
     if (_calleeUseBandleMode && _calleeUseBandleMode(packageName)) {
-        _calleeLoadBandle.SafeInvoke(packageName, OnBandleLoaded([packageName](AssetBundle*, const std::string&) {
+        _calleeLoadBandle.SafeInvoke(packageName,
+                                     OnBandleLoaded([packageName](AssetBundle* bundle, const std::string& packName) {
                                          // Callbacks wait under the requested name.
-                                         OnPackAdded(packageName);
+                                         if (OnPackBandleLoaded(bundle, packName)) OnPackAdded(packageName);
+                                         else OnPackFailed(packageName);
                                      }));
         return;
     }
@@ -54,6 +58,15 @@ void UITool::LoadUIPackage(const std::string& packageName, const Action<>& onCom
         return;
     }
     OnPackAdded(packageName);
+}
+
+bool UITool::OnPackBandleLoaded(AssetBundle* bundle, const std::string& packName) {
+    if (bundle == nullptr) {
+        Debug::LogError("UI package " + packName + ": no asset bundle arrived");
+        return false;
+    }
+    const std::string name = packName.empty() ? bundle->name() : packName;
+    return UIKit::UIPackage::AddPackage(*bundle, name + UIKit::UIPackage::DescriptionSuffix) != nullptr;
 }
 
 void UITool::OnPackAdded(const std::string& name) {
@@ -114,6 +127,19 @@ void UIABandleProxy::AppendSpecialKey(const std::string& pkName) {
 
 void UIABandleProxy::AddFoceSyncPack(const std::string& packName) {
     if (!Contains(_lstFoceSyncPack, packName)) _lstFoceSyncPack.push_back(packName);
+}
+
+void UIABandleProxy::LoadBandle(const std::string& packageName, const UITool::OnBandleLoaded& onBandleLoaded) {
+    std::string lower = packageName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool sync = Contains(_lstFoceSyncPack, packageName);
+    VorLabs::AsyncABLoader::Load(
+        UITool::UI_DIR + lower,
+        VorLabs::AsyncABLoader::calleeStrAB2Void(
+            [this, onBandleLoaded](const std::string&, const std::shared_ptr<AssetBundle>& bundle) {
+                if (bundle) onBandleLoaded.SafeInvoke(bundle.get(), AbName2PackName(bundle->name()));
+            }),
+        sync);
 }
 
 std::string UIABandleProxy::AbName2PackName(const std::string& abName) const {

@@ -45,6 +45,9 @@ public:
 private:
     static void OnPackAdded(const std::string& name);
     static void OnPackFailed(const std::string& name);
+    // Adds the package from its bundle (named packName, or the bundle's own name when that is
+    // empty); false (logged) when there is no bundle or no description in it.
+    static bool OnPackBandleLoaded(AssetBundle* bundle, const std::string& packName);
 
     static inline std::vector<std::string> _lstPackAdded;
     static inline std::vector<std::string> _lstPackPersistence;
@@ -54,7 +57,8 @@ private:
     static inline Action<const std::string&, OnBandleLoaded> _calleeLoadBandle;
 };
 
-// The asset-bundle source of packages; present, not connected in this game.
+// The asset-bundle source of packages; present, not connected in this game (no package is in
+// bundle mode), but it loads a package's bundle from the UI folder of the streaming assets.
 class UIABandleProxy : public VorLabs::SingletonBase<UIABandleProxy> {
 public:
     void Init() {}
@@ -63,6 +67,9 @@ public:
     bool UseBandleMode(const std::string&) const { return false; }
     void InitSpecialKey() {}
     std::string AbName2PackName(const std::string& abName) const;
+    // Loads "UI/" + the lower-case name through the bundle loader (at once for the packages of the
+    // force-sync list) and hands a bundle that arrives on with its package name.
+    void LoadBandle(const std::string& packageName, const UITool::OnBandleLoaded& onBandleLoaded);
 
 private:
     friend class VorLabs::SingletonBase<UIABandleProxy>;
