@@ -38,8 +38,17 @@ EggSaleOfficeManager::EggSaleOfficeManager() {
             EggSaleOfficeRuntimeData r = record;
             r.id = id;
             // A pile cannot hold less than nothing; only a damaged file says so.
-            if (r.money < BigInteger(0)) r.money = 0;
-            r.diamond = std::max(0, r.diamond);
+            const std::string at = "dictEggSaleOfficeRuntimeData[" + std::to_string(id) + "].";
+            if (r.money < BigInteger(0)) {
+                SaveManager::ReportOutOfRange(SaveKey, at + "money", r.money.ToString());
+                r.money = 0;
+                _isDirty = true;
+            }
+            if (r.diamond < 0) {
+                SaveManager::ReportOutOfRange(SaveKey, at + "diamond", std::to_string(r.diamond));
+                r.diamond = 0;
+                _isDirty = true;
+            }
             _dictEggSaleOfficeRuntimeData.emplace(id, r);
         }
         _saleTimesWithoutRareReward = std::max(0, saved->saleTimesWithoutRareReward);

@@ -89,15 +89,16 @@ void CommonManager::SetIgnoreEvent(const std::string& ignoreStr) {
 void CommonManager::RequestUmpConsent(std::function<void()> consentResponse) {
     umpConsentResponse = std::move(consentResponse);
     // An update error and a form error both end the step: the answer never depends on them.
-    ConsentService::Request(false, [](bool updateFailed) {
+    // Handed over here, on the main thread: the consent worker never reads the field.
+    ConsentService::Request(false, [response = umpConsentResponse](bool updateFailed) {
         if (updateFailed) {
             Log::Write(LogLevel::Warning, "CommonManager: the consent information could not be updated");
-            if (auto response = CommonManager::inst().umpConsentResponse) response();
+            if (response) response();
             return;
         }
-        ConsentService::LoadAndShowConsentFormIfRequired([](const std::string& formError) {
+        ConsentService::LoadAndShowConsentFormIfRequired([response](const std::string& formError) {
             if (!formError.empty()) Log::Write(LogLevel::Warning, "CommonManager: consent form error: " + formError);
-            if (auto response = CommonManager::inst().umpConsentResponse) response();
+            if (response) response();
         });
     });
 }

@@ -39,6 +39,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace SaveJson {
@@ -72,6 +73,39 @@ namespace detail {
 // The field being written, for the warning about a value JSON cannot hold.
 inline thread_local const char* writingField = nullptr;
 
+// While a MissingFields watch is on: where the reader is ("bench[2].eggData"), and the fields
+// found missing so far.
+inline thread_local std::vector<std::string>* missingFields = nullptr;
+inline thread_local std::string readingPath;
+
+// Appends a part to the reading path for as long as it lives.
+class PathPart {
+public:
+    // A field name.
+    explicit PathPart(std::string_view name) : size_(readingPath.size()) {
+        if (missingFields == nullptr) return;
+        if (!readingPath.empty()) readingPath += '.';
+        readingPath += name;
+    }
+    // An element: "[index]" or "[key]".
+    template <class Key>
+    PathPart(std::in_place_t, const Key& key) : size_(readingPath.size()) {
+        if (missingFields == nullptr) return;
+        readingPath += '[';
+        if constexpr (std::is_integral_v<Key>) readingPath += std::to_string(key);
+        else readingPath += key;
+        readingPath += ']';
+    }
+    ~PathPart() {
+        if (missingFields != nullptr) readingPath.resize(size_);
+    }
+    PathPart(const PathPart&) = delete;
+    PathPart& operator=(const PathPart&) = delete;
+
+private:
+    std::size_t size_;
+};
+
 template <class F>
 F Finite(F v) {
     if (std::isfinite(v)) return v;
@@ -82,6 +116,26 @@ F Finite(F v) {
     return clamped;
 }
 } // namespace detail
+
+// Collects, while it lives on this thread, the path of every record field that a read finds no
+// member for (nested records and list elements included).
+class MissingFields {
+public:
+    explicit MissingFields(std::vector<std::string>& into) : outer_(detail::missingFields), path_(detail::readingPath) {
+        detail::missingFields = &into;
+        detail::readingPath.clear();
+    }
+    ~MissingFields() {
+        detail::missingFields = outer_;
+        detail::readingPath = path_;
+    }
+    MissingFields(const MissingFields&) = delete;
+    MissingFields& operator=(const MissingFields&) = delete;
+
+private:
+    std::vector<std::string>* outer_;
+    std::string path_;
+};
 
 template <class T>
 Json Write(const T& value) {
@@ -118,7 +172,11 @@ public:
     template <class F>
     void operator()(const char* name, F& field) {
         const Json* member = JsonUtil::FindMember(object_, name);
-        if (!member) return;
+        detail::PathPart part(name);
+        if (!member) {
+            if (detail::missingFields) detail::missingFields->push_back(detail::readingPath);
+            return;
+        }
         try {
             Codec<F>::Read(*member, field);
         } catch (const FormatException& ex) {
@@ -355,6 +413,7 @@ struct Codec<std::vector<T>> {
         v.reserve(j.size());
         for (const auto& e : j) {
             T value{};
+            detail::PathPart part(std::in_place, v.size());
             Codec<T>::Read(e, value);
             v.push_back(std::move(value));
         }
@@ -404,6 +463,7 @@ struct MapCodec {
         if (!j.is_object()) Mismatch("an object", j);
         for (auto it = j.begin(); it != j.end(); ++it) {
             V value{};
+            detail::PathPart part(std::in_place, it.key());
             Codec<V>::Read(it.value(), value);
             m[KeyText<K>::Read(it.key())] = std::move(value);
         }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <pthread.h>
+#include <set>
 #include <sched.h>
 #include <sstream>
 #include <thread>
@@ -56,6 +57,12 @@ struct State {
     std::function<std::int64_t()> clock;
     std::function<void(std::function<void()>)> runner;
     std::function<void(const fs::path&)> beforeReplace;
+    std::function<void(SaveManager::FileStep, const fs::path&)> fault;
+
+    // Keys whose file is there but was not read (or could not be kept aside): nothing is written
+    // under them this session, so bytes never read are never replaced. Read by the worker too.
+    std::mutex blockedMutex;
+    std::set<std::string> blocked;
 };
 
 State& Init(State& s);
@@ -98,6 +105,28 @@ std::string ApplicationVersion() {
     return *s._applicationVersion;
 }
 
+void Fault(SaveManager::FileStep step, const fs::path& path) {
+    State& s = S();
+    std::function<void(SaveManager::FileStep, const fs::path&)> hook;
+    {
+        std::lock_guard lock(s.configMutex);
+        hook = s.fault;
+    }
+    if (hook) hook(step, path);
+}
+
+void Block(const std::string& key) {
+    State& s = S();
+    std::lock_guard lock(s.blockedMutex);
+    s.blocked.insert(key);
+}
+
+bool Blocked(const std::string& key) {
+    State& s = S();
+    std::lock_guard lock(s.blockedMutex);
+    return s.blocked.count(key) != 0;
+}
+
 fs::path FilePath(const std::string& fileName) { return SaveManager::SavePath() / (fileName + ".json"); }
 
 // A key names one file inside the save folder and nothing else; empty when the key is fine.
@@ -124,7 +153,8 @@ std::string ErrnoText(const char* what, const fs::path& path) {
 
 // Plain reads, so that a read error (a folder in the file's place, a failing disk) is an error
 // and not an empty text.
-std::string ReadAllText(const fs::path& path) {
+std::string ReadAllBytes(const fs::path& path) {
+    Fault(SaveManager::FileStep::Read, path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw IOException(ErrnoText("Could not open", path));
     std::string text;
@@ -142,6 +172,10 @@ std::string ReadAllText(const fs::path& path) {
         text.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    return text;
+}
+
+std::string WithoutBom(std::string text) {
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     return text;
 }
@@ -176,48 +210,74 @@ void SyncDirectory(const fs::path& dir) {
 
 bool SameContent(const fs::path& a, const std::string& content) {
     try {
-        return ReadAllText(a) == content;
+        return ReadAllBytes(a) == content;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-// Keeps a copy of a file that could not be used, once, before a later write can replace it.
-void KeepUnusableCopy(const std::string& key, const fs::path& path) {
+// Writes bytes to a new file; on any failure the partial file is removed.
+void WriteNewFile(const fs::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) throw IOException(ErrnoText("Could not create", path));
     try {
-        std::string content;
-        bool readable = true;
-        try {
-            std::ifstream in(path, std::ios::binary);
-            std::ostringstream buf;
-            buf << in.rdbuf();
-            readable = static_cast<bool>(in) || in.eof();
-            content = buf.str();
-        } catch (const std::exception&) {
-            readable = false;
+        WriteAll(fd, bytes, path);
+        Fault(SaveManager::FileStep::CopyAside, path);
+        if (::fsync(fd) != 0) throw IOException(ErrnoText("Could not flush", path));
+    } catch (...) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const std::string why = ErrnoText("Could not close", path);
+        ::unlink(path.c_str());
+        throw IOException(why);
+    }
+}
+
+fs::path FreeAsidePath(const fs::path& path) {
+    std::error_code ec;
+    fs::path aside = path;
+    aside += ".unreadable-" + std::to_string(NowSeconds());
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
+        aside = path;
+        aside += ".unreadable-" + std::to_string(NowSeconds()) + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+// Keeps the bytes read from a file that could not be used, once, before a later write can replace
+// it: a copy, else the file itself renamed aside, else the key is written no more this session.
+void KeepUnusableCopy(const std::string& key, const fs::path& path, const std::string& bytes) {
+    const std::string prefix = path.filename().string() + ".unreadable-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec) && SameContent(entry.path(), bytes)) {
+            Debug::LogError("LoadData: the unusable save " + key + " was copied to " + entry.path().string() + " before");
+            return;
         }
-        const std::string prefix = path.filename().string() + ".unreadable-";
-        std::error_code ec;
-        if (readable) {
-            for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
-                const std::string name = entry.path().filename().string();
-                if (name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec) && SameContent(entry.path(), content)) {
-                    Debug::LogError("LoadData: the unusable save " + key + " was copied to " + entry.path().string() +
-                                    " before");
-                    return;
-                }
-            }
-        }
-        fs::path copy = path;
-        copy += ".unreadable-" + std::to_string(NowSeconds());
-        for (int n = 2; fs::exists(copy, ec); ++n) {
-            copy = path;
-            copy += ".unreadable-" + std::to_string(NowSeconds()) + "-" + std::to_string(n);
-        }
-        fs::copy_file(path, copy, fs::copy_options::none);
+    }
+    const fs::path copy = FreeAsidePath(path);
+    std::string copyFault;
+    try {
+        WriteNewFile(copy, bytes);
         Debug::LogError("LoadData: the unusable save " + key + " was copied to " + copy.string());
+        return;
     } catch (const std::exception& ex) {
-        Debug::LogError("LoadData: could not copy the unusable save " + path.string() + " aside: " + ex.what());
+        copyFault = ex.what();
+    }
+    // No room for a copy: the file itself goes aside (its bytes stay as they are).
+    try {
+        Fault(SaveManager::FileStep::MoveAside, path);
+        if (::rename(path.c_str(), copy.c_str()) != 0) throw IOException(ErrnoText("Could not rename", path));
+        Debug::LogError("LoadData: the unusable save " + key + " could not be copied (" + copyFault + ") and was moved to " +
+                        copy.string());
+    } catch (const std::exception& ex) {
+        Block(key);
+        Debug::LogError("LoadData: the unusable save " + path.string() + " could not be kept aside (" + copyFault + "; " +
+                        ex.what() + "); it is left in place and nothing is written under " + key + " this session");
     }
 }
 
@@ -379,6 +439,8 @@ bool SaveManager::SaveData(const std::string& fileName, const SaveDataBase& data
 
 bool SaveManager::SaveRecordJson(const std::string& fileName, const std::function<std::string()>& recordJson) {
     if (KeyRefused("SaveData", fileName)) return false;
+    // Said once, when it was not read: its file stays as it is.
+    if (Blocked(fileName)) return true;
     try {
         const fs::path path = FilePath(fileName);
         const SaveEnvelope envelope = BuildEnvelope(recordJson(), CurrentSaveVersion);
@@ -405,14 +467,17 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
     }
     Debug::LogInfo("LoadData: " + path.string());
 
-    std::string text;
+    std::string bytes;
     try {
-        text = ReadAllText(path);
+        bytes = ReadAllBytes(path);
     } catch (const std::exception& ex) {
-        Debug::LogError("LoadData: 读取文件失败 " + path.string() + ", error: " + ex.what());
-        KeepUnusableCopy(fileName, path);
+        // Maybe only this session cannot read it: the file stays, and nothing replaces it.
+        Block(fileName);
+        Debug::LogError("LoadData: 读取文件失败 " + path.string() + ", error: " + ex.what() +
+                        "; the file is left in place and nothing is written under " + fileName + " this session");
         return false;
     }
+    const std::string text = WithoutBom(bytes);
 
     SaveEnvelope envelope;
     const bool wasEnvelope = TryParseEnvelope(text, envelope);
@@ -423,20 +488,38 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
 
     bool migrated = false;
     if (!TryMigrateEnvelope(fileName, envelope, migrated)) {
-        KeepUnusableCopy(fileName, path);
+        KeepUnusableCopy(fileName, path, bytes);
         return false;
     }
 
     try {
+        // The writer writes every field, so a record of this version lacking one is damaged (a
+        // flipped bit in a name); older records may lack fields added since.
+        std::vector<std::string> missing;
+        const bool current = wasEnvelope && !migrated;
+        std::optional<SaveJson::MissingFields> watch;
+        if (current) watch.emplace(missing);
+        const bool held = read(envelope.SaveDataJson);
+        watch.reset();
         // Nothing of the record in the file (an envelope of the wrong kinds read as a bare
         // record, say): every field defaults, so the file is kept before it is written over.
-        if (!read(envelope.SaveDataJson)) {
+        if (!held) {
             Debug::LogWarning("LoadData: " + fileName + " holds none of its fields; they keep their defaults");
-            KeepUnusableCopy(fileName, path);
+            KeepUnusableCopy(fileName, path, bytes);
+        } else if (!missing.empty()) {
+            // A whole map of damaged entries stays one readable line.
+            constexpr std::size_t kNamed = 8;
+            std::string names;
+            for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i)
+                names += (i == 0 ? "\"" : ", \"") + missing[i] + "\"";
+            if (missing.size() > kNamed) names += " and " + std::to_string(missing.size() - kNamed) + " more";
+            Debug::LogWarning("LoadData: " + fileName + " lacks the field" + (missing.size() > 1 ? "s " : " ") + names +
+                              " that every save of it holds; " + (missing.size() > 1 ? "they keep their defaults" : "it keeps its default"));
+            KeepUnusableCopy(fileName, path, bytes);
         }
     } catch (const std::exception& ex) {
         Debug::LogError("LoadData: 反序列化业务数据失败 " + fileName + ", error: " + ex.what());
-        KeepUnusableCopy(fileName, path);
+        KeepUnusableCopy(fileName, path, bytes);
         return false;
     }
 
@@ -450,6 +533,26 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
         Debug::LogError("LoadData: 回写迁移结果失败 " + fileName + ", error: " + ex.what());
     }
     return true;
+}
+
+void SaveManager::ReportOutOfRange(const std::string& fileName, const std::string& field, const std::string& value,
+                                   const std::string& loadsAs) {
+    Debug::LogWarning("LoadData: " + fileName + " holds " + value + " in the field \"" + field + "\", out of its range; it loads as " +
+                      loadsAs);
+    if (KeyFault(fileName).empty()) {
+        const fs::path path = FilePath(fileName);
+        try {
+            KeepUnusableCopy(fileName, path, ReadAllBytes(path));
+        } catch (const std::exception& ex) {
+            Debug::LogError("LoadData: could not keep a copy of " + path.string() + ": " + ex.what());
+        }
+    }
+}
+
+void SaveManager::SetFaultHook(std::function<void(FileStep, const fs::path&)> hook) {
+    State& s = S();
+    std::lock_guard lock(s.configMutex);
+    s.fault = std::move(hook);
 }
 
 void SaveManager::DeleteData(const std::string& fileName) {

@@ -12,7 +12,12 @@
 // A record whose write fails marks its saveable dirty again, so the next pass retries it.
 // A key is a plain file name: an empty key, an absolute path, ".." or a path separator is refused
 // with an error, so no save, load or delete reaches outside the save folder.
-// A file that exists but cannot be used is copied aside once as "<key>.json.unreadable-<UTC s>".
+// A file that exists but cannot be used is copied aside once as "<key>.json.unreadable-<UTC s>"
+// (moved there when no copy can be made). A file that cannot be read at all, or kept aside, is
+// left in place and nothing is written under its key for the rest of the session.
+// A record of the current version that lacks one of its fields (nested ones and list elements
+// too) is damaged: a warning names the key and the fields, a copy goes aside, and they keep
+// their defaults. Older and bare records may lack fields silently.
 // Shutdown() (run by Application::quitting) writes what changed and waits for the worker.
 #include "core/save/ISaveable.h"
 #include "core/save/SaveDataBase.h"
@@ -68,6 +73,11 @@ public:
         return record;
     }
 
+    // A loaded value out of its range (a negative amount): a warning naming the key, the field
+    // and the value, and a copy of the file aside. The caller loads it as loadsAs.
+    static void ReportOutOfRange(const std::string& fileName, const std::string& field, const std::string& value,
+                                 const std::string& loadsAs = "0");
+
     static void DeleteData(const std::string& fileName);
 
     // Waits until the save worker has finished the pass it was handed, if any.
@@ -86,6 +96,12 @@ public:
     // Called after the temporary file is complete and before it replaces the save; a throw fails
     // the write there (tests of failed writes).
     static void SetBeforeReplaceHook(std::function<void(const std::filesystem::path& tmpPath)> hook);
+
+    // Steps of file handling where tests inject a failure: a throw from the hook fails the step
+    // (Read: opening a save to read it; CopyAside: after the copy's bytes are written, before it
+    // is complete; MoveAside: renaming an unusable file aside).
+    enum class FileStep { Read, CopyAside, MoveAside };
+    static void SetFaultHook(std::function<void(FileStep, const std::filesystem::path&)> hook);
 
     static bool IsSaving();
 

@@ -17,6 +17,7 @@
 #include "platform/lang/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace GameLogic {
 
@@ -54,7 +55,21 @@ void EggCollector::Load() {
     BoxGroup* group = _curBoxGroup.get();
     std::unique_ptr<SaveData> record = SaveManager::LoadData<SaveData>(SaveKey());
     if (record != nullptr && record->boxGroupSaveData != nullptr) {
-        if (group != nullptr) group->SetSaveData(*record->boxGroupSaveData);
+        // No pile holds less than nothing: only a damaged file says so.
+        BoxGroup::SaveData& boxes = *record->boxGroupSaveData;
+        if (boxes.totalPrice < BigInteger(0)) {
+            SaveManager::ReportOutOfRange(SaveKey(), "boxGroupSaveData.totalPrice", boxes.totalPrice.ToString());
+            boxes.totalPrice = 0;
+            _isDirty = true;
+        }
+        for (auto [field, count] : {std::pair{"boxGroupSaveData.boxCount", &boxes.boxCount},
+                                    std::pair{"boxGroupSaveData.maxBoxCount", &boxes.maxBoxCount}}) {
+            if (*count >= 0) continue;
+            SaveManager::ReportOutOfRange(SaveKey(), field, std::to_string(*count));
+            *count = 0;
+            _isDirty = true;
+        }
+        if (group != nullptr) group->SetSaveData(boxes);
         RefreshMaxTip();
         UpdateEggCountPerModel();
     } else if (group != nullptr) {

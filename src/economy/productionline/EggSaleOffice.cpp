@@ -53,8 +53,9 @@ void EggSaleOffice::Start() {
     if (record != nullptr) {
         // A negative total can only come from a broken file; the pile cannot owe money.
         if (record->totalMoney < BigInteger(0)) {
-            Debug::LogError("EggSaleOffice: negative saved total in " + SaveKey() + ", using 0");
+            SaveManager::ReportOutOfRange(SaveKey(), "totalMoney", record->totalMoney.ToString());
             _totalMoney = 0;
+            _isDirty = true;
         } else {
             _totalMoney = record->totalMoney;
         }

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 namespace GameLogic {
@@ -39,11 +40,21 @@ const Transform* TipAnchor() {
 MoneyManager::MoneyManager() {
     _playerGetMoneyPerSecond = 1;
     if (auto record = SaveManager::LoadData<SaveData>(SaveKey)) {
-        _totalGetMoney = record->totalGetMoney;
-        _money = record->money;
+        // The wallet never holds less than nothing: only a damaged file says so. Repaired, so the
+        // next save writes the value it loads as.
+        const auto atLeastZero = [this](const char* field, auto value) {
+            using T = decltype(value);
+            if (!(value < T(0))) return value;
+            if constexpr (std::is_integral_v<T>) SaveManager::ReportOutOfRange(SaveKey, field, std::to_string(value));
+            else SaveManager::ReportOutOfRange(SaveKey, field, value.ToString());
+            _isDirty = true;
+            return T(0);
+        };
+        _totalGetMoney = atLeastZero("totalGetMoney", record->totalGetMoney);
+        _money = atLeastZero("money", record->money);
         _playerGetMoneyPerSecond = record->playerGetMoneyPerSecond;
-        _adTicketCount = record->adTicketCount;
-        _diamondCount = record->diamondCount;
+        _adTicketCount = atLeastZero("adTicketCount", record->adTicketCount);
+        _diamondCount = atLeastZero("diamondCount", record->diamondCount);
         _hasSaveData = true;
     } else {
         // A new game; nothing is dirty, so the first file comes with the first change.

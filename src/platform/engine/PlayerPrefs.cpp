@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -34,6 +35,8 @@ struct Store {
     bool loaded = false;
     bool dirty = false;
     int newerVersion = 0; // the version of a file from a newer build, never written over; 0: none
+    bool unread = false;  // a file that is there but could not be read or kept aside: never written over
+    std::function<void(PlayerPrefs::FileStep, const std::string&)> fault;
     std::string folder; // the data folder the entries were read from
     std::map<std::string, Value> entries;
 };
@@ -131,6 +134,71 @@ std::string SerializeStore(const std::map<std::string, Value>& entries) {
     return JsonUtil::Write(root);
 }
 
+void Fault(Store& s, PlayerPrefs::FileStep step, const fs::path& path) {
+    if (s.fault) s.fault(step, path.string());
+}
+
+// The whole file, or an exception saying why not.
+std::string ReadBytes(Store& s, const fs::path& file) {
+    Fault(s, PlayerPrefs::FileStep::Read, file);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error(std::strerror(errno));
+    std::string text;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            throw std::runtime_error(std::strerror(err));
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// A copy of the bytes read; a copy that fails is removed, never left half-written.
+bool WriteCopy(Store& s, const fs::path& copy, const std::string& bytes, std::string& error) {
+    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    try {
+        const char* p = bytes.data();
+        std::size_t left = bytes.size();
+        while (ok && left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ok = false;
+                error = std::strerror(errno);
+                break;
+            }
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        if (ok) Fault(s, PlayerPrefs::FileStep::CopyAside, copy);
+        if (ok && ::fsync(fd) != 0) {
+            ok = false;
+            error = std::strerror(errno);
+        }
+    } catch (const std::exception& e) {
+        ok = false;
+        error = e.what();
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) ::unlink(copy.c_str());
+    return ok;
+}
+
 fs::path FreeAsidePath(const fs::path& file) {
     fs::path aside = file;
     aside += ".corrupt";
@@ -142,7 +210,7 @@ fs::path FreeAsidePath(const fs::path& file) {
     return aside;
 }
 
-void SetAside(const fs::path& file, std::string why) {
+void SetAside(Store& s, const fs::path& file, const std::string& bytes, std::string why) {
     // A reason may quote a key or value of the file: keep the line short.
     constexpr std::size_t kMaxWhy = 240;
     if (why.size() > kMaxWhy) {
@@ -151,16 +219,22 @@ void SetAside(const fs::path& file, std::string why) {
         why = why.substr(0, cut) + "...";
     }
     const fs::path aside = FreeAsidePath(file);
-    std::error_code ec;
-    fs::rename(file, aside, ec);
-    if (ec) {
-        ec.clear();
-        fs::copy_file(file, aside, ec);
+    std::string error;
+    bool kept = false;
+    try {
+        Fault(s, PlayerPrefs::FileStep::MoveAside, file);
+        kept = ::rename(file.c_str(), aside.c_str()) == 0;
+        if (!kept) error = std::strerror(errno);
+    } catch (const std::exception& e) {
+        error = e.what();
     }
-    if (ec)
-        Debug::LogError("PlayerPrefs: " + file.string() + " is corrupt (" + why +
-                        ") and could not be kept aside: " + ec.message() + "; starting empty");
-    else
+    // Cannot be moved: a copy of the bytes read, so the file may be written over.
+    if (!kept) kept = WriteCopy(s, aside, bytes, error);
+    if (!kept) {
+        s.unread = true;
+        Debug::LogError("PlayerPrefs: " + file.string() + " is corrupt (" + why + ") and could not be kept aside: " +
+                        error + "; it is left in place and not written over this session; starting empty");
+    } else
         Debug::LogError("PlayerPrefs: " + file.string() + " is corrupt (" + why + "); kept as " + aside.string() +
                         "; starting empty");
 }
@@ -169,28 +243,31 @@ void LoadLocked(Store& s, const std::string& folder) {
     s.entries.clear();
     s.dirty = false;
     s.newerVersion = 0;
+    s.unread = false;
     s.folder = folder;
     s.loaded = true;
     const fs::path file = fs::path(folder) / PlayerPrefs::FileName;
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError("PlayerPrefs: cannot read " + file.string() + ": " + std::strerror(errno));
+    std::string text;
+    try {
+        text = ReadBytes(s, file);
+    } catch (const std::exception& e) {
+        // Maybe only this session cannot read it: nothing replaces bytes that were not read.
+        s.unread = true;
+        Debug::LogError("PlayerPrefs: cannot read " + file.string() + ": " + e.what() +
+                        "; it is left in place and not written over this session; starting empty");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        s.entries = ParseStore(text.str());
+        s.entries = ParseStore(text);
     } catch (const NewerStore& newer) {
         s.newerVersion = newer.version;
         Debug::LogError("PlayerPrefs: " + file.string() + " has the version " + std::to_string(newer.version) +
                         ", newer than this game's " + std::to_string(kFormatVersion) +
                         "; it is not read and not written over; starting empty");
     } catch (const std::exception& e) {
-        in.close();
-        SetAside(file, e.what());
+        SetAside(s, file, text, e.what());
     }
 }
 
@@ -303,6 +380,7 @@ bool PlayerPrefs::Save() {
     Store& s = Ready(lock);
     if (!s.dirty) return true;
     const fs::path file = fs::path(s.folder) / FileName;
+    if (s.unread) return false; // said when it was not read
     if (s.newerVersion != 0) {
         Debug::LogError("PlayerPrefs: not saving over " + file.string() + " of the newer version " +
                         std::to_string(s.newerVersion) + "; the changes of this run are kept in memory only");
@@ -317,6 +395,12 @@ bool PlayerPrefs::Save() {
     }
     s.dirty = false;
     return true;
+}
+
+void PlayerPrefs::SetFaultHook(std::function<void(FileStep, const std::string&)> hook) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.fault = std::move(hook);
 }
 
 void PlayerPrefs::Reload() {

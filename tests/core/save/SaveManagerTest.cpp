@@ -217,7 +217,8 @@ TEST_F(SaveLoad, HostileFilesAreLoggedByKeyAndKeptAside) {
     // A long integer is not damage: it reads exactly, and nothing is set aside.
     ClearLog();
     clock_ = Now + 100;
-    Put("K", Envelope(1, R"({"level":3,"money":)" + d400 + R"(,"extra":-)" + d400 + "}"));
+    Put("K", Envelope(1, R"({"level":3,"money":)" + d400 +
+                             R"(,"speed":0.0,"open":false,"fruits":{},"crates":[],"note":null,"extra":-)" + d400 + "}"));
     const auto rec = SaveManager::LoadData<TestData>("K");
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->money.ToString(), d400);
