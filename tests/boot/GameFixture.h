@@ -31,7 +31,9 @@ namespace boottest {
 // The clock the eggs and the shop's upgrade read follows game time from a fixed day.
 inline const DateTime kFirstDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
 
-inline Vector3 At(const Component* c) { return c->transform()->position(); }
+inline Vector3 At(const Component* c) {
+    return c->transform()->position();
+}
 
 inline GameLogic::ProductionLine::ProductionLine* LineOf(int lineId) {
     return GameLogic::ProductionLine::ProductionLineManager::inst().GetLine(lineId);
@@ -50,7 +52,9 @@ inline GameLogic::EggCollector* CollectorOf(int lineId) {
 inline GameLogic::ProductionLine::EggSaleOffice* Office() {
     return Object::FindObjectOfType<GameLogic::ProductionLine::EggSaleOffice>(true);
 }
-inline GuideWindow* Guide() { return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE); }
+inline GuideWindow* Guide() {
+    return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
+}
 
 class GameTest : public BootTest {
 public:
@@ -58,17 +62,19 @@ public:
     // draws pinned, so every run is the same.
     bool Boot(const DateTime& utcStart = kFirstDay) {
         const double bootTime = Time::timeAsDouble();
-        DateTime::SetUtcNowProvider([utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
+        DateTime::SetUtcNowProvider(
+            [utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
         auto rng = std::make_shared<std::mt19937>(20260301u);
         GameLogic::EggShop::SetRandomSource(
             [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
             [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
         LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && GameLogic::Player::Player::inst() != nullptr; }, 600,
-                      scripted::kFrame))
+        if (!RunUntil([] { return Current<GameProcedure>() && GameLogic::Player::Player::inst() != nullptr; },
+                      600, scripted::kFrame))
             return false;
         // The loaded benches, lines and collectors have started, and the first save pass is due.
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
+        for (int i = 0; i < 30; ++i)
+            FrameAfterConsent(scripted::kFrame);
         return true;
     }
 
@@ -98,7 +104,8 @@ public:
 
     // On to the bench, put the egg in hand, then through the first guide's mask to incubate it.
     static bool IncubateOn(scripted::ScriptedPlayer& p, GameLogic::ProductionLine::Workbench* bench) {
-        if (bench == nullptr || !p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put)) return false;
+        if (bench == nullptr || !p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put))
+            return false;
         // The first guide masks the row until the egg is ready: one tap closes the mask.
         if (!p.Until([] { return scripted::ScriptedPlayer::Shown(scripted::Incubate); }, 120.f)) return false;
         if (Guide() != nullptr && !p.TapGuide()) return false;
@@ -109,14 +116,17 @@ public:
     static void SellOneLoad(scripted::ScriptedPlayer& p, GameLogic::EggCollector* collector,
                             GameLogic::ProductionLine::EggSaleOffice* office) {
         using GameLogic::Player::Player;
-        ASSERT_TRUE(p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f)) << "no full box";
+        ASSERT_TRUE(p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f))
+            << "no full box";
         ASSERT_TRUE(p.WalkTo(At(collector)));
-        ASSERT_TRUE(p.Until([] { return Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f)) << "no group taken";
+        ASSERT_TRUE(p.Until([] { return Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f))
+            << "no group taken";
         ASSERT_TRUE(p.WalkTo(At(office->_sellEggTrigger.get())));
         ASSERT_TRUE(p.Until([] { return !Player::inst()->IsPlayerCurPickUpItem(); }, 5.f)) << "not sold";
         p.Stand(1.f); // the boxes pay into the pile one by one
         ASSERT_TRUE(p.WalkTo(At(office->GetMoneyMatrix())));
-        ASSERT_TRUE(p.Until([office] { return office->TotalMoney() == BigInteger(0); }, 5.f)) << "coins left on the pile";
+        ASSERT_TRUE(p.Until([office] { return office->TotalMoney() == BigInteger(0); }, 5.f))
+            << "coins left on the pile";
     }
 };
 

@@ -9,8 +9,8 @@
 #include "platform/ui/GObject.h"
 #include "ui/hud/GameMainWindow.h"
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 namespace boottest {
 namespace {
@@ -25,7 +25,8 @@ protected:
         ASSERT_TRUE(Boot());
         ASSERT_TRUE(p.WalkTo(At(EggShop::inst()->_optionTrigger.get())));
         ASSERT_TRUE(p.Until([] { return ScriptedPlayer::Shown(scripted::Refresh); }, 5.f));
-        GuideWindow::ShowGuide(scripted::HudButton(scripted::Refresh), Action<>([this] { ++touched; }), true, false);
+        GuideWindow::ShowGuide(scripted::HudButton(scripted::Refresh), Action<>([this] { ++touched; }), true,
+                               false);
         ASSERT_TRUE(p.Until([] { return ScriptedPlayer::GuideTouchArea() != nullptr; }, 2.f));
     }
     int touched = 0;

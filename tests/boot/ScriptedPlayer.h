@@ -23,8 +23,8 @@
 #endif
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -37,7 +37,16 @@ namespace scripted {
 constexpr float kFrame = 0.04f;
 
 // The HUD's action buttons.
-enum Button : int { Refresh = 0, Buy = 1, Put = 2, Incubate = 3, Swap = 4, Unlock = 5, Upgrade = 6, WatchAd = 7 };
+enum Button : int {
+    Refresh = 0,
+    Buy = 1,
+    Put = 2,
+    Incubate = 3,
+    Swap = 4,
+    Unlock = 5,
+    Upgrade = 6,
+    WatchAd = 7
+};
 
 // "Window/frame.lstButton.btnIncubate": the names from the window down, for messages.
 inline std::string PathOf(const UIKit::GObject* o) {
@@ -87,7 +96,8 @@ inline UIKit::GObject* WindowObject(WindowId window, const std::string& path) {
 class ScriptedPlayer {
 public:
     // `frame` runs one engine frame of `frameSeconds` (the default: Engine::Step with kFrame).
-    explicit ScriptedPlayer(std::function<void()> frame = [] { Engine::Step(kFrame); }, float frameSeconds = kFrame)
+    explicit ScriptedPlayer(
+        std::function<void()> frame = [] { Engine::Step(kFrame); }, float frameSeconds = kFrame)
         : frame_(std::move(frame)), seconds_(frameSeconds) {
         pointer_.SetWindowHeight(Screen::height());
     }
@@ -96,7 +106,9 @@ public:
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     static GameLogic::Player::Player* player() { return GameLogic::Player::Player::inst(); }
-    static Vector3 position() { return player() != nullptr ? player()->transform()->position() : Vector3(0.f); }
+    static Vector3 position() {
+        return player() != nullptr ? player()->transform()->position() : Vector3(0.f);
+    }
     frontend::PointerInput& pointer() { return pointer_; }
 
     void Frame() { frame_(); }
@@ -153,17 +165,15 @@ public:
             LetGo();
             const auto start = FreePoint();
             if (!start) {
-                std::ostringstream m;
-            m << "no point of the screen is free of the UI to start a drag from";
-            Fault(m.str());
+                Fault("no point of the screen is free of the UI to start a drag from");
                 return false;
             }
             dragStart_ = *start;
             pointer_.Press(dragStart_);
             if (!pointer_.dragging()) {
                 std::ostringstream m;
-            m << "a press at (" << dragStart_.x << ", " << dragStart_.y << ") did not start a drag";
-            Fault(m.str());
+                m << "a press at (" << dragStart_.x << ", " << dragStart_.y << ") did not start a drag";
+                Fault(m.str());
                 pointer_.Release(dragStart_);
                 return false;
             }
@@ -206,8 +216,8 @@ public:
         where << "(" << at.x << ", " << at.y << ")";
         if (!OnScreen(at)) {
             std::ostringstream m;
-            m << "a tap on " << name << ": its centre " << where.str() << " is off the "
-                          << Screen::width() << "x" << Screen::height() << " screen";
+            m << "a tap on " << name << ": its centre " << where.str() << " is off the " << Screen::width()
+              << "x" << Screen::height() << " screen";
             Fault(m.str());
             return false;
         }
@@ -216,8 +226,8 @@ public:
             UIKit::GObject* top = UIKit::GRoot::inst().HitTest(at);
             std::ostringstream m;
             m << "a tap on " << name << " at " << where.str() << " would touch "
-                          << (touched != nullptr ? PathOf(touched)
-                                                 : "no UI (the joystick takes it; topmost there: " + PathOf(top) + ")")
+              << (touched != nullptr ? PathOf(touched)
+                                     : "no UI (the joystick takes it; topmost there: " + PathOf(top) + ")")
               << (target->visibleInHierarchy() ? "" : "; the target is hidden")
               << (target->touchableInHierarchy() ? "" : "; the target is untouchable");
             Fault(m.str());
@@ -258,8 +268,9 @@ public:
         return TapWhen(
             [] {
                 GameMainWindow* hud = GameMainWindow::inst;
-                return hud != nullptr && hud->panel() != nullptr ? hud->panel()->GetChildByPath("comSpawnerUpgradePanel.btnPay")
-                                                                 : nullptr;
+                return hud != nullptr && hud->panel() != nullptr
+                           ? hud->panel()->GetChildByPath("comSpawnerUpgradePanel.btnPay")
+                           : nullptr;
             },
             "the spawner panel's pay button", maxSeconds);
     }
@@ -276,11 +287,15 @@ public:
         UIKit::GObject* area = guide->panel()->graTouchArea;
         if (area == nullptr) return nullptr;
         const Vector2 a = area->LocalToRoot(Vector2(0.f)), t = guide->target()->LocalToRoot(Vector2(0.f));
-        return glm::length(a - t) < 0.5f && glm::length(area->size() - guide->target()->size()) < 0.5f ? area : nullptr;
+        return glm::length(a - t) < 0.5f && glm::length(area->size() - guide->target()->size()) < 0.5f
+                   ? area
+                   : nullptr;
     }
 
     // Taps the guide's touch area (the object it points at shows through it); the guide closes.
-    bool TapGuide(float maxSeconds = 10.f) { return TapWhen([] { return GuideTouchArea(); }, "the guide's touch area", maxSeconds); }
+    bool TapGuide(float maxSeconds = 10.f) {
+        return TapWhen([] { return GuideTouchArea(); }, "the guide's touch area", maxSeconds);
+    }
 
     static bool OnScreen(const Vector2& at) {
         return at.x >= 0.f && at.y >= 0.f && at.x < static_cast<float>(Screen::width()) &&
