@@ -72,14 +72,14 @@ def egg(type_id, addition_id):
         "name": "EggInfoPanel", "position": [0, 1.2, 0],
         "components": [{"type": "GameLogic::Egg::EggInfoPanel"}],
         "children": [
-            # Name on top, its quality under it, the price (or, while incubating, the bar with
-            # the time beside it) at the bottom, just over the egg.
+            # Name on top, its quality under it, the price (or, while incubating, the time in its
+            # place: the egg never shows both) at the bottom, just over the egg.
             text("TMP_Name", [0, 2 * LINE, 0]), text("TMP_Quality", [0, LINE, 0]),
             badge(addition_id != 0, [-1.0, LINE, 0]), text("TMP_Price", [0, 0, 0]),
             {"name": "ProgressBar", "active": False, "position": [0, 0, 0],
              "components": [{"type": "Utility::ProgressBar", "fields": {"_mask": {"ref": 2}}}],
              "children": [{"name": "Mask", "id": 2, "scale": [1, 0, 1]}]},
-            text("TMP_IncubationTime", [1.1, 0, 0], active=False),
+            text("TMP_IncubationTime", [0, 0, 0], active=False),
         ],
     }
     return {"name": "Egg_" + kind_name(type_id, addition_id),
