@@ -200,11 +200,11 @@ def box_group():
     ])
 
 
-def burst_fx(name, fixer_end=None):
+def burst_fx(name, color, fixer_end=None):
     return obj(name, [
         comp("ParticleSystem", {
             "main": {"duration": 1.0, "loop": False, "startLifetime": 0.8, "startSpeed": 4.0, "startSize": 0.3,
-                     "maxParticles": 50, "playOnAwake": False},
+                     "maxParticles": 50, "playOnAwake": False, "startColor": color},
             "emission": {"enabled": True, "rateOverTime": 0.0,
                          "bursts": [{"time": 0.0, "count": 10, "cycleCount": 1, "repeatInterval": 0.01}]}}),
         comp("ParticleEndPosFixer", {"timeDelay": 0.2, "ani": {"keys": [
@@ -240,11 +240,12 @@ def player(ids):
             comp("PropsSyringe", {"_duration": 0.5, "_interval": 0.1, "_creator": ref(creator),
                                   "_effectId": PAY_EFFECT_ID})], position=[0, 1, 0]),
     ], position=[0, 0, -4], tag="Player", layer=PLAYER_LAYER)
+    # Tagged as the main camera: tips and world points on the UI are seen through it.
     rig = obj("CameraRig", [
         comp("Camera", {"fieldOfView": 50.0}),
         comp("GameLogic::VirtualCamera", {"Follow": ref(target), "LookAt": ref(target),
                                           "followOffset": [0, 12, -9]}, camera_rig),
-    ], position=[0, 12, -13])
+    ], position=[0, 12, -13], tag="MainCamera")
     return p, rig
 
 
@@ -339,9 +340,9 @@ def sale_office(ids):
     ], position=[6, 0, -4])
 
 
-def picker(ids, name, type_name, position):
+def picker(ids, name, type_name, position, color):
     fx = ids.new()
-    return obj(name, [comp(type_name, {"_maxEffectCount": 10, "_fx": ref(fx)})], [dict(burst_fx("Fx"), id=fx)],
+    return obj(name, [comp(type_name, {"_maxEffectCount": 10, "_fx": ref(fx)})], [dict(burst_fx("Fx", color), id=fx)],
                position=position)
 
 
@@ -487,8 +488,9 @@ def game_scene(lines):
     ]
     for n, row in enumerate(sorted(lines, key=lambda r: r["id"])):
         objects.append(production_line(ids, row["id"], n + 1, len(row["lst_workbench_data"]), 16.0 * n, n == 0))
-    objects.append(picker(ids, "MoneyPicker", "GameLogic::MoneyPicker", [0, 0, 0]))
-    objects.append(picker(ids, "DiamondPicker", "GameLogic::DiamondPicker", [0, 0, 0]))
+    # Coins fly gold, diamonds blue.
+    objects.append(picker(ids, "MoneyPicker", "GameLogic::MoneyPicker", [0, 0, 0], [1.0, 0.78, 0.12, 1.0]))
+    objects.append(picker(ids, "DiamondPicker", "GameLogic::DiamondPicker", [0, 0, 0], [0.35, 0.85, 1.0, 1.0]))
     # Ad boxes appear away from the walking paths between shop, benches, collectors and office.
     objects += [
         ad_box(ids, "AdBox_Money", comp("GameLogic::Ad::MoneyRewardConfig", {"moneyFactor": 60.0}),

@@ -156,3 +156,34 @@ TEST_F(AdNetworkTest, InitializeCompletesOnceOnTheEngineClock) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(AdNetwork::initialized());
 }
+
+// What a screen shows of the network: the seconds left of the full-screen ad that plays, and
+// whether a loaded banner is up.
+TEST_F(AdNetworkTest, TheScreenKnowsThePlayingAdsSecondsAndAShownBanner) {
+    EXPECT_LT(FullScreenAd::PlayingSecondsLeft(), 0.f);
+    LoadResult r;
+    FullScreenAd::LoadInterstitial("inter", Into(r));
+    Run(1.1f);
+    ASSERT_NE(r.ad, nullptr);
+    EXPECT_LT(FullScreenAd::PlayingSecondsLeft(), 0.f) << "loaded is not playing";
+    r.ad->Show();
+    EXPECT_NEAR(FullScreenAd::PlayingSecondsLeft(), 3.f, 1e-4f);
+    Run(1.f);
+    EXPECT_NEAR(FullScreenAd::PlayingSecondsLeft(), 2.f, 1e-3f);
+    Run(2.1f);
+    EXPECT_LT(FullScreenAd::PlayingSecondsLeft(), 0.f) << "closed";
+
+    EXPECT_FALSE(BannerView::AnyOnScreen());
+    {
+        BannerView view("banner");
+        view.Load();
+        EXPECT_FALSE(BannerView::AnyOnScreen()) << "not before it loads";
+        Run(1.1f);
+        EXPECT_TRUE(BannerView::AnyOnScreen());
+        view.Hide();
+        EXPECT_FALSE(BannerView::AnyOnScreen());
+        view.Show();
+        EXPECT_TRUE(BannerView::AnyOnScreen());
+    }
+    EXPECT_FALSE(BannerView::AnyOnScreen()) << "a banner that is gone shows nothing";
+}

@@ -173,6 +173,32 @@ TEST_F(StandInTest, ParticlesAreEmittedAgedAndEditable) {
     EXPECT_FALSE(ps->isPlaying());
 }
 
+// A trail keeps the places its object passed for `time` seconds, a new one each minVertexDistance.
+TEST_F(StandInTest, TrailsKeepTheRecentPathOfTheirObject) {
+    GameObject* go = GameObject::Create("Comet");
+    auto* trail = go->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->minVertexDistance = 0.5f;
+    for (int i = 0; i < 5; ++i) {
+        go->transform()->SetPosition(Vector3(0.2f * static_cast<float>(i), 0.f, 0.f));
+        Engine::Step(0.1f);
+    }
+    // At x 0, 0.2, 0.4, 0.6, 0.8: only 0 and 0.6 are far enough from the last point kept.
+    ASSERT_EQ(trail->points().size(), 2u);
+    EXPECT_NEAR(trail->points().back().position.x, 0.6f, 1e-5f);
+    Engine::Step(0.35f);
+    ASSERT_EQ(trail->points().size(), 1u) << "the first point is older than the trail's time";
+    trail->Clear();
+    EXPECT_TRUE(trail->points().empty());
+    EXPECT_EQ(trail->clearCount(), 1);
+    trail->emitting = false;
+    go->transform()->SetPosition(Vector3(5.f));
+    Engine::Step(0.1f);
+    EXPECT_TRUE(trail->points().empty()) << "a trail that does not emit adds no point";
+    Object::Destroy(go);
+    Engine::Step(0.1f); // a trail destroyed in a frame is no longer sampled
+}
+
 TEST_F(StandInTest, MainCameraProjectsOverTheScreen) {
     EXPECT_EQ(Camera::main(), nullptr);
     GameObject* side = GameObject::Create("Side");

@@ -231,3 +231,43 @@ TEST_F(ToolkitTest, SizeChangesAreAnnouncedOnlyWhenTheSizeDiffers) {
 }
 
 } // namespace
+
+// A list (or a scroll pane) shows its children only inside its bounds, and takes touches only there.
+TEST_F(ToolkitTest, AClippingComponentTakesNoTouchOutsideItsBounds) {
+    StageWindow window;
+    window.SetSize(1080, 1920);
+    auto* list = static_cast<GList*>(window.AddChild(std::make_unique<GList>()));
+    list->SetSize(300, 200);
+    auto* pane = static_cast<GComponent*>(window.AddChild(std::make_unique<GComponent>()));
+    pane->SetXY(500, 0);
+    pane->SetSize(300, 200);
+    auto* plain = static_cast<GComponent*>(window.AddChild(std::make_unique<GComponent>()));
+    plain->SetXY(0, 1000);
+    plain->SetSize(300, 200);
+    std::vector<GButton*> rows;
+    for (GComponent* parent : {static_cast<GComponent*>(list), pane, plain}) {
+        auto* row = static_cast<GButton*>(parent->AddChild(std::make_unique<GButton>()));
+        row->SetSize(300, 400); // runs past its parent's bottom
+        rows.push_back(row);
+    }
+    EXPECT_FALSE(pane->clipsChildren());
+    pane->EnableScrollPane();
+    window.Show();
+    EXPECT_TRUE(list->clipsChildren());
+    EXPECT_TRUE(pane->clipsChildren());
+    EXPECT_FALSE(plain->clipsChildren());
+    struct Case {
+        const char* what;
+        Vector2 at;
+        GObject* expected;
+    };
+    const Case cases[] = {
+        {"a list's row inside the list", {50, 150}, rows[0]},
+        {"a list's row below the list", {50, 300}, &window},
+        {"a scroll pane's row inside it", {550, 150}, rows[1]},
+        {"a scroll pane's row below it", {550, 300}, &window},
+        {"a plain component's row below it", {50, 1300}, rows[2]},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GRoot::inst().HitTest(c.at), c.expected) << c.what;
+    window.HideImmediately();
+}

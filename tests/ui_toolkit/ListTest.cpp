@@ -192,3 +192,29 @@ TEST_F(ToolkitTest, OneInstanceOfAComponentMayShowOtherContentInItsChildren) {
 }
 
 } // namespace
+
+// A component names the child that masks the others; a wrong name is reported and leaves no mask.
+TEST_F(ToolkitTest, AComponentsMaskIsTheChildItNames) {
+    AddPackage("M", R"({"name": "M", "id": "pkm1", "design": [1080, 1920], "items": {}, "components": {
+      "hole": {"id": "h01", "size": [100, 100], "mask": "cut", "reversedMask": true,
+               "children": [{"name": "dim", "type": "graph", "color": "#00000080"}, {"name": "cut", "type": "graph"}]},
+      "window": {"id": "w01", "size": [100, 100], "mask": "cut", "children": [{"name": "cut", "type": "graph"}]},
+      "broken": {"id": "x01", "size": [100, 100], "mask": "nothing"}}})");
+    auto hole = UIPackage::CreateObject("M", "hole");
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->mask, hole->GetChild("cut"));
+    EXPECT_TRUE(hole->reversedMask);
+    EXPECT_NEAR(hole->GetChild<GGraph>("dim")->color.a, 128.f / 255.f, 1e-3f);
+    auto window = UIPackage::CreateObject("M", "window");
+    EXPECT_EQ(window->mask, window->GetChild("cut"));
+    EXPECT_FALSE(window->reversedMask);
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    auto broken = UIPackage::CreateObject("M", "broken");
+    Log::RemoveListener(listener);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->mask, nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{"UI package M: broken has no mask child nothing"});
+}

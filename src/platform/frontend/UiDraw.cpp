@@ -210,7 +210,9 @@ void UiDraw::ApplyClip() {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Clip& c = clips_.back();
+    const float vw = static_cast<float>(viewportWidth_), vh = static_cast<float>(viewportHeight_);
+    const Clip& u = clips_.back();
+    const Clip c{std::clamp(u.x0, 0.f, vw), std::clamp(u.y0, 0.f, vh), std::clamp(u.x1, 0.f, vw), std::clamp(u.y1, 0.f, vh)};
     const int x0 = static_cast<int>(std::floor(c.x0)), y0 = static_cast<int>(std::floor(c.y0));
     const int x1 = std::max(x0, static_cast<int>(std::ceil(c.x1))), y1 = std::max(y0, static_cast<int>(std::ceil(c.y1)));
     glEnable(GL_SCISSOR_TEST);
@@ -290,7 +292,33 @@ void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
             return;
         }
     }
-    for (int i = 0; i < comp->numChildren(); ++i) DrawObject(*comp->GetChildAt(i), alpha);
+    const UIKit::GObject* mask = comp->mask != nullptr && comp->GetChildIndex(comp->mask) >= 0 ? comp->mask : nullptr;
+    auto drawChildren = [&] {
+        for (int i = 0; i < comp->numChildren(); ++i)
+            if (comp->GetChildAt(i) != mask) DrawObject(*comp->GetChildAt(i), alpha);
+    };
+    if (mask == nullptr) {
+        drawChildren();
+    } else {
+        const float mw = mask->width(), mh = mask->height();
+        Clip hole{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Vector2& p : {At(*mask, {0, 0}), At(*mask, {mw, 0}), At(*mask, {mw, mh}), At(*mask, {0, mh})})
+            hole = {std::min(hole.x0, p.x), std::min(hole.y0, p.y), std::max(hole.x1, p.x), std::max(hole.y1, p.y)};
+        if (!comp->reversedMask) {
+            PushClip(hole);
+            drawChildren();
+            PopClip();
+        } else {
+            // Everything but the hole: the bands above and below it, and beside it.
+            constexpr float kFar = 1e6f;
+            for (const Clip band : {Clip{-kFar, -kFar, kFar, hole.y0}, Clip{-kFar, hole.y1, kFar, kFar},
+                                    Clip{-kFar, hole.y0, hole.x0, hole.y1}, Clip{hole.x1, hole.y0, kFar, hole.y1}}) {
+                PushClip(band);
+                if (clips_.back().x1 > clips_.back().x0 && clips_.back().y1 > clips_.back().y0) drawChildren();
+                PopClip();
+            }
+        }
+    }
     if (clip) PopClip();
 }
 

@@ -189,6 +189,10 @@ public:
     // a component that scrolls, else when set.
     bool clipChildren = false;
     bool clipsChildren() const { return clipChildren || scrollPane_ != nullptr; }
+    // A child whose rectangle masks the others: they show only inside it, or with reversedMask
+    // only outside it (a hole). The mask itself is not drawn.
+    GObject* mask = nullptr;
+    bool reversedMask = false;
 
     // The construction step after the children, controllers and transitions exist; bindings
     // fill their fields here. `description` is the component's entry of its package file.

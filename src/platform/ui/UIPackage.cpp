@@ -272,6 +272,11 @@ std::unique_ptr<GComponent> UIPackage::Build(std::string_view componentName, int
             if (!child.is_object()) continue;
             if (std::unique_ptr<GObject> made = BuildChild(child, *component, depth)) component->AddChild(std::move(made));
         }
+    if (auto m = d.find("mask"); m != d.end() && m->is_string()) {
+        component->mask = component->GetChild(m->get<std::string>());
+        if (component->mask == nullptr) Debug::LogError("UI package " + name_ + ": " + std::string(componentName) + " has no mask child " + m->get<std::string>());
+        component->reversedMask = d.value("reversedMask", false);
+    }
     if (auto* label = dynamic_cast<GLabel*>(component.get())) {
         if (d.contains("title")) label->SetTitle(d.value("title", std::string()));
         label->icon = d.value("icon", std::string());

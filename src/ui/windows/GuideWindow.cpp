@@ -43,7 +43,11 @@ void GuideWindow::ShowGuide(UIKit::GObject* targetObject, const Action<>& onTouc
     window->_onTouch = onTouch;
     UI::Game::UIGuideFrame* frame = window->_uiPanel;
     UIKit::GObject* mask = frame->imgBg != nullptr ? frame->imgBg->imgMask : nullptr;
-    if (mask != nullptr) mask->SetXY(frame->width() / 2.f, frame->height() / 2.f);
+    // The mask's xy is its centre, in its own parent's space.
+    auto maskPoint = [mask](const Vector2& rootPoint) {
+        return mask->parent() != nullptr ? mask->parent()->RootToLocal(rootPoint) : rootPoint;
+    };
+    if (mask != nullptr) mask->SetXY(maskPoint(frame->LocalToRoot({frame->width() / 2.f, frame->height() / 2.f})));
     Vector2 pos(0.f), size(0.f);
     if (targetObject != nullptr) {
         pos = targetObject->LocalToRoot(Vector2(0.f));
@@ -53,7 +57,7 @@ void GuideWindow::ShowGuide(UIKit::GObject* targetObject, const Action<>& onTouc
     }
     if (isShowMask && mask != nullptr) {
         UIKit::GTween::Kill(mask);
-        mask->TweenMove(pos, MASK_TWEEN_DURATION).SetIgnoreEngineTimeScale(true);
+        mask->TweenMove(maskPoint(pos + size * 0.5f), MASK_TWEEN_DURATION).SetIgnoreEngineTimeScale(true);
         const Vector2 from = mask->size();
         UIKit::GTween::To(from, size, MASK_TWEEN_DURATION)
             .SetTarget(mask)
