@@ -1,9 +1,10 @@
-// links: hatch_core hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_economy hatch_config hatch_library hatch_framework hatch_controls hatch_tween hatch_pool hatch_engine hatch_lang
+// links: hatch_frontend hatch_core hatch_ui hatch_ui_toolkit hatch_services hatch_service_standins hatch_ads hatch_tasks hatch_economy hatch_config hatch_library hatch_framework hatch_controls hatch_tween hatch_pool hatch_engine hatch_lang
 // The whole factory running headless: both lines with every bench bought and holding a spawner,
 // belts carrying small eggs, and the scripted player walking its rounds (collector, sale office,
 // coin pile). One boot per process; the benchmarks share it.
 //   BM_FactoryFrame    median time of one Engine::Step at 60 frames per second
 //   BM_OneHourOfPlay   216,000 frames of play, total time
+#define SCRIPTED_PLAYER_NO_GTEST
 #include "../tests/boot/ScriptedPlayer.h"
 
 #include "core/audio/AudioManager.h"

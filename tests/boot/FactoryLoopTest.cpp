@@ -6,8 +6,7 @@
 // The first guide opens the shop's refresh at once and the sale office once a box is in hand. Until
 // the task strip runs the main line, the test runs row 1004's commands where the strip would start
 // it: once 1003 (money earned by selling) is done.
-#include "BootFixture.h"
-#include "ScriptedPlayer.h"
+#include "GameFixture.h"
 
 #include "config/ConfigManager.h"
 #include "core/runtime/CommandManager.h"
@@ -47,9 +46,6 @@ using GameLogic::ProductionLine::Workbench;
 using Line = GameLogic::ProductionLine::ProductionLine;
 using scripted::ScriptedPlayer;
 
-// The clock the eggs and the shop's upgrade read follows game time from a fixed day.
-const DateTime kFirstDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
-
 // Features a snapshot lists when they are unlocked.
 constexpr int kFeatures[] = {1000, 1001, 1002, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010,
                              2011, 2100, 3000, 4000, 5000, 6000, 6001, 6002, 6003, 6004};
@@ -59,22 +55,6 @@ void RunTaskCommands(int taskId) {
         if (task->Id == taskId)
             for (const auto& command : task->LstCommand) CommandManager::inst().ExecuteCommand(command.Name, command.Args);
 }
-
-Line* LineOf(int lineId) { return ProductionLineManager::inst().GetLine(lineId); }
-Workbench* Bench(int lineId, int index) {
-    Line* line = LineOf(lineId);
-    return line != nullptr && index < static_cast<int>(line->Workbenches().size())
-               ? line->Workbenches()[static_cast<std::size_t>(index)].get()
-               : nullptr;
-}
-// The scene keeps each line's collector under the line.
-EggCollector* CollectorOf(int lineId) {
-    Line* line = LineOf(lineId);
-    return line != nullptr ? line->GetComponentInChildren<EggCollector>(true) : nullptr;
-}
-EggSaleOffice* Office() { return Object::FindObjectOfType<EggSaleOffice>(true); }
-
-Vector3 At(const Component* c) { return c->transform()->position(); }
 
 // What a player keeps between two sessions, as JSON so two snapshots compare (and print) whole.
 Json Snapshot() {
@@ -126,40 +106,10 @@ Json Snapshot() {
     return s;
 }
 
-class FactoryLoopTest : public BootTest {
-public:
-    // Boots from the first scene into the running game with the clock and the draws pinned.
-    bool Boot(const DateTime& utcStart) {
-        const double bootTime = Time::timeAsDouble();
-        DateTime::SetUtcNowProvider([utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
-        auto rng = std::make_shared<std::mt19937>(20260301u);
-        EggShop::SetRandomSource(
-            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
-            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        // The loaded benches, lines and collectors have started, and the first save pass is due.
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
-
-    // Carries the collector's boxes to the office, sells them and picks up the coins.
-    void SellOneLoad(ScriptedPlayer& p, EggCollector* collector, EggSaleOffice* office) {
-        ASSERT_TRUE(p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f)) << "no full box";
-        ASSERT_TRUE(p.WalkTo(At(collector)));
-        ASSERT_TRUE(p.Until([] { return Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f)) << "no group taken";
-        ASSERT_TRUE(p.WalkTo(At(office->_sellEggTrigger.get())));
-        ASSERT_TRUE(p.Until([] { return !Player::Player::inst()->IsPlayerCurPickUpItem(); }, 5.f)) << "not sold";
-        p.Stand(1.f);  // the boxes pay into the pile one by one
-        ASSERT_TRUE(p.WalkTo(At(office->GetMoneyMatrix())));
-        ASSERT_TRUE(p.Until([office] { return office->TotalMoney() == BigInteger(0); }, 5.f)) << "coins left on the pile";
-    }
-};
+class FactoryLoopTest : public GameTest {};
 
 // One session of play from a new game; returns 0 when it went as planned (it runs in a child).
-int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
-    (void)t;
+int PlayNewGame(const std::filesystem::path& summaryFile) {
     ScriptedPlayer p;
     double firstSale = -1.0, secondBench = -1.0;
     MsgType::ON_PLAYER_SELL_EGG_BOX += Action<>([&] {
@@ -177,17 +127,11 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
     if (shop == nullptr || first == nullptr || second == nullptr || collector == nullptr || office == nullptr) return 10;
 
     // The first egg: refresh the shop (the first guide fixed it), buy it, put it on the bench.
-    if (!p.WalkTo(At(shop->_optionTrigger.get()))) return 11;
-    if (!p.Press(scripted::Refresh)) return 12;
-    if (!p.Press(scripted::Buy)) return 13;
-    if (!Player::Player::inst()->IsPlayerCurPickUpEgg()) return 14;
+    if (!GameTest::BuyFirstEgg(p)) return 11;
     if (shop->RefreshCount() != 1) return 15;
-    if (!p.WalkTo(At(first->OptionTrigger()))) return 16;
-    if (!p.Press(scripted::Put)) return 17;
-    if (first->CurEgg() == nullptr) return 18;
 
     // It hatches into a spawner that drops small eggs onto the belt.
-    if (!p.Press(scripted::Incubate, 120.f)) return 19;
+    if (!GameTest::IncubateOn(p, first)) return 19;
     if (first->CurEggSpawner() == nullptr || !first->CurEggSpawner()->IsSpawning()) return 20;
 
     // Sell boxes until the second bench can be bought; the strip opens the pay spot after 1003.
@@ -196,7 +140,7 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
     BigInteger benchCost;
     if (!LineOf(1)->TryGetWorkbenchUnlockCost(1, benchCost)) return 21;
     for (int load = 0; load < 20 && !second->IsUnlocked(); ++load) {
-        t.SellOneLoad(p, collector, office);
+        GameTest::SellOneLoad(p, collector, office);
         if (::testing::Test::HasFatalFailure()) return 22;
         if (!opened && MoneyManager::inst().TotalGetMoney() - earnedBefore >= BigInteger(60)) {
             RunTaskCommands(1004);
@@ -212,7 +156,7 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
     // Upgrade the first spawner once it can be paid.
     Egg::EggSpawner* spawner = first->CurEggSpawner();
     for (int load = 0; load < 10 && !MoneyManager::inst().CanAfford(spawner->UpgradeCost()); ++load) {
-        t.SellOneLoad(p, collector, office);
+        GameTest::SellOneLoad(p, collector, office);
         if (::testing::Test::HasFatalFailure()) return 25;
     }
     if (!p.WalkTo(At(first->OptionTrigger()))) return 26;
@@ -222,7 +166,7 @@ int PlayNewGame(FactoryLoopTest& t, const std::filesystem::path& summaryFile) {
 
     // One more egg, kept in the bag.
     for (int load = 0; load < 10 && !MoneyManager::inst().CanAfford(shop->RefreshCurEggCost() + BigInteger(100)); ++load) {
-        t.SellOneLoad(p, collector, office);
+        GameTest::SellOneLoad(p, collector, office);
         if (::testing::Test::HasFatalFailure()) return 29;
     }
     if (!p.WalkTo(At(shop->_optionTrigger.get()))) return 30;
@@ -248,7 +192,7 @@ pid_t StartFirstSession(FactoryLoopTest& t, const std::filesystem::path& folder)
     std::filesystem::create_directories(folder);
     Application::SetPersistentDataPath(folder.string());
     SaveManager::SetSavePath(folder / "Save");
-    const int result = t.Boot(kFirstDay) ? PlayNewGame(t, folder / "summary.json") : 2;
+    const int result = t.Boot(kFirstDay) ? PlayNewGame(folder / "summary.json") : 2;
     SaveManager::Save();
     SaveManager::WaitForSave();
     if (result != 0) std::fprintf(stderr, "the first session stopped at step %d\n", result);

@@ -1,8 +1,7 @@
 // A new game led by the first guide: the line points at each place in turn, the mask at the HUD's
 // buttons while the egg incubates, each step ends when the scripted player does it, and the last
 // one opens the task strip. A restart in the same folder does not show the finished guide again.
-#include "BootFixture.h"
-#include "ScriptedPlayer.h"
+#include "GameFixture.h"
 
 #include "core/startup/GameProcedure.h"
 #include "economy/features/FeatureManager.h"
@@ -39,9 +38,7 @@ using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
-const DateTime kDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
-
-Vector3 At(const Component* c) { return c->transform()->position(); }
+const DateTime kDay = kFirstDay;
 
 Tutorial::GuideLine* Line() {
     auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
@@ -55,22 +52,7 @@ bool LinePointsAt(const Component* c) {
     return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
 }
 
-class GuidedLoopTest : public BootTest {
-public:
-    bool Boot(const DateTime& utcStart) {
-        const double bootTime = Time::timeAsDouble();
-        DateTime::SetUtcNowProvider([utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
-        auto rng = std::make_shared<std::mt19937>(20260301u);
-        EggShop::SetRandomSource(
-            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
-            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
-};
+class GuidedLoopTest : public GameTest {};
 
 // The guided first loop; 0 when every step went as the guide says (it runs in a child).
 int PlayGuidedLoop() {
@@ -92,10 +74,13 @@ int PlayGuidedLoop() {
 
     if (!p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put)) return 17;
     p.Stand(0.2f);
-    auto* guide = WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
+    GuideWindow* guide = Guide();
     if (guide == nullptr || guide->target() == nullptr || guide->target()->name != "lstButton") return 18;
 
-    if (!p.Press(scripted::Incubate, 120.f)) return 19;
+    // The mask stays on the row until the egg is ready; one tap in it closes it, the next incubates.
+    if (!p.Until([] { return ScriptedPlayer::Shown(scripted::Incubate); }, 120.f)) return 19;
+    if (Guide() == nullptr || !p.TapGuide()) return 31;
+    if (!p.Press(scripted::Incubate)) return 32;
     p.Stand(0.5f);
     if (WindowManager::GetWindow(WindowId::GUIDE) != nullptr) return 20;
     if (!LinePointsAt(collector)) return 21;

@@ -2,8 +2,7 @@
 // player: farms bought over several visits that lay their diamonds, buildings holding the buff of
 // their level, roads paying their reward once, the homeland window buying and upgrading with
 // diamonds, and everything the homeland keeps coming back after a restart.
-#include "BootFixture.h"
-#include "ScriptedPlayer.h"
+#include "GameFixture.h"
 
 #include "core/startup/GameProcedure.h"
 #include "core/startup/WindowId.h"
@@ -52,8 +51,6 @@ namespace {
 using namespace GameLogic;
 using namespace GameLogic::Homeland;
 using scripted::ScriptedPlayer;
-
-Vector3 At(const Component* c) { return c->transform()->position(); }
 
 bool Unlocked(int feature) { return FeatureManager::inst().IsFeatureUnlocked(static_cast<FeatureEnum>(feature)); }
 
@@ -119,34 +116,37 @@ Json Snapshot() {
     return s;
 }
 
-class HomelandTest : public BootTest {
+class HomelandTest : public GameTest {
 public:
-    bool Boot() {
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
+    bool Boot() { return GameTest::Boot(); }
 
-    // Stands on a pay spot until it stops taking diamonds; false when the player cannot get there.
-    static bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) {
-        if (!p.WalkTo(At(spot))) return false;
-        int last = -1;
-        for (int i = 0; i < 200 && MoneyManager::inst().DiamondCount() != last; ++i) {
-            last = MoneyManager::inst().DiamondCount();
-            p.Stand(0.2f);
-        }
-        return true;
-    }
     // Leaves whatever the player stands on, to a free spot on the homeland's way.
     static bool StepAside(ScriptedPlayer& p) { return p.WalkTo(Vector3(-5.f, 0.f, -17.f)); }
 
     static bool CloseWindow(ScriptedPlayer& p) {
         HomelandUpgradeWindow* window = Window();
         if (window == nullptr || window->panel() == nullptr) return false;
-        window->panel()->btnClose->FireClick();
+        if (!p.TapIn(WindowId::HOMELAND_UPGRADE, "btnClose")) return false;
         return p.Until([] { return !WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f);
+    }
+
+    // Stops on the spot that opens the homeland window and waits for the window.
+    static HomelandUpgradeWindow* OpenWindowAt(ScriptedPlayer& p, const Component* spot) {
+        if (spot == nullptr || !p.WalkTo(At(spot))) return nullptr;
+        p.Until([] { return Window() != nullptr; }, 3.f);
+        return Window();
+    }
+
+    // One tap on the window's pay button (on the page of a building or a farm).
+    static bool TapPay(ScriptedPlayer& p) { return p.TapIn(WindowId::HOMELAND_UPGRADE, "btnPayDiamond"); }
+
+    // The first farmer's entry of the farmer page and its pay button.
+    static UIKit::GObject* FirstFarmerPay() {
+        HomelandUpgradeWindow* window = Window();
+        auto* entry = window != nullptr && window->panel() != nullptr
+                          ? dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(window->panel()->lstUpgradePiece->GetChildAt(0))
+                          : nullptr;
+        return entry != nullptr ? entry->btnPayDiamond : nullptr;
     }
 };
 
@@ -224,8 +224,10 @@ TEST_F(HomelandTest, ARoadPaysItsRewardOnceAndItsPiecesLandWhereTheyBelong) {
     EXPECT_EQ(wallet.DiamondCount(), 1000 - 10);
     EXPECT_TRUE(Unlocked(9001));
     ASSERT_TRUE(p.Until([road] { return !road->IsAnimating(); }, 10.f));
-    // Buying it again is refused: no second reward.
-    RoadManager::inst().BuildRoad(1);
+    // Its pay spot is gone once built: standing there again takes nothing and pays no second reward.
+    EXPECT_FALSE(road->buildTrigger()->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(p.WalkTo(At(road->buildTrigger())));
+    p.Stand(2.f);
     EXPECT_EQ(wallet.Money() - before, reward->Count);
     p.Stand(2.f);
     EXPECT_EQ(wallet.DiamondCount(), 1000 - 10);
@@ -242,16 +244,30 @@ TEST_F(HomelandTest, ABuildingHoldsOneBuffOfItsLevelThatChangesTheEggPrice) {
     ASSERT_TRUE(building->isBuilt);
     EXPECT_EQ(BuffsOfKind("MulEggPriceBuff"), 1);
     EXPECT_NEAR(EggPriceFactor(), 1.1, 1e-6);
-    BuildingManager::inst().UpgradeLevel(1);
+    // The upgrade, paid in the building's window.
+    ASSERT_NE(OpenWindowAt(p, building->upgradeTrigger()), nullptr);
+    ASSERT_TRUE(TapPay(p));
     EXPECT_EQ(building->level, 2);
     EXPECT_EQ(BuffsOfKind("MulEggPriceBuff"), 1);
     EXPECT_NEAR(EggPriceFactor(), 1.2, 1e-6);
     EXPECT_EQ(MoneyManager::inst().DiamondCount(), 1000 - 60 - 30);
-    // An upgrade the wallet cannot pay changes nothing.
+    ASSERT_TRUE(CloseWindow(p));
+    // An upgrade the wallet cannot pay changes nothing: the button takes no tap.
     MoneyManager::inst().SetDiamondCount(10);
-    BuildingManager::inst().UpgradeLevel(1);
+    ASSERT_TRUE(StepAside(p));
+    ASSERT_NE(OpenWindowAt(p, building->upgradeTrigger()), nullptr);
+    p.Stand(0.5f);
+    UIKit::GObject* pay = scripted::WindowObject(WindowId::HOMELAND_UPGRADE, "btnPayDiamond");
+    ASSERT_NE(pay, nullptr);
+    EXPECT_FALSE(ScriptedPlayer::Reaches(pay));
+    const Vector2 at = ScriptedPlayer::CentreOf(pay);
+    p.pointer().Press(at);
+    p.Frame();
+    p.pointer().Release(at);
+    p.Frame();
     EXPECT_EQ(building->level, 2);
     EXPECT_EQ(MoneyManager::inst().DiamondCount(), 10);
+    ASSERT_TRUE(CloseWindow(p));
 }
 
 TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWithDiamonds) {
@@ -291,7 +307,7 @@ TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWith
 
     // Paying raises the level, adds a spawner and fills the page again.
     const int before = wallet.DiamondCount();
-    ui->btnPayDiamond->FireClick();
+    ASSERT_TRUE(TapPay(p));
     EXPECT_EQ(wallet.DiamondCount(), before - 20);
     EXPECT_EQ(FarmManager::inst().GetFarmRuntimeData(1)->incomeLevel, 2);
     EXPECT_EQ(farm->SpawnerModelCount(), 2);
@@ -304,8 +320,9 @@ TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWith
     EXPECT_FALSE(ui->btnPayDiamond->touchable);
     EXPECT_EQ(ui->btnPayDiamond->txtCount->text(), "40");
     wallet.SetDiamondCount(1000);
+    farm->UpdateUpgradeWindow();
     // At the last level the page shows it without a pay button.
-    for (int i = 0; i < 10 && FarmManager::inst().CanIncomeUpgrade(1); ++i) ui->btnPayDiamond->FireClick();
+    for (int i = 0; i < 10 && FarmManager::inst().CanIncomeUpgrade(1); ++i) ASSERT_TRUE(TapPay(p));
     EXPECT_EQ(ui->txtLevel->text(), "Lv." + std::to_string(farmRow.LstIncomeLevelData.size()));
     EXPECT_EQ(ui->txtLevelDesc->text(), GameText::_(farmRow.LstIncomeLevelData.back().DescT));
     EXPECT_FALSE(ui->btnPayDiamond->visible);
@@ -324,7 +341,7 @@ TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWith
     EXPECT_EQ(ui->txtLevel->text(), "Lv.1");
     EXPECT_EQ(ui->txtLevelDesc->text(), GameText::_(buildingRow.LstLevelData[0].DescT));
     EXPECT_EQ(ui->btnPayDiamond->txtCount->text(), "30");
-    ui->btnPayDiamond->FireClick();
+    ASSERT_TRUE(TapPay(p));
     EXPECT_EQ(building->level, 2);
     EXPECT_EQ(ui->txtLevel->text(), "Lv.2");
     EXPECT_EQ(ui->btnPayDiamond->txtCount->text(), "60");
@@ -372,7 +389,7 @@ TEST_F(HomelandTest, ABoughtFarmerCarriesItsFarmsRewardToTheOfficeWithABonusAndT
     EXPECT_EQ(entry->btnPayDiamond->title(), GameText::UI_UNLOCK());
     EXPECT_EQ(entry->btnPayDiamond->txtCount->text(), "30");
     const int before = wallet.DiamondCount();
-    entry->btnPayDiamond->FireClick();
+    ASSERT_TRUE(p.Tap(entry->btnPayDiamond, "the first farmer's pay button"));
     EXPECT_EQ(wallet.DiamondCount(), before - 30);
     EXPECT_EQ(builtEvents, 1);
     EXPECT_TRUE(Unlocked(9301));
@@ -383,8 +400,14 @@ TEST_F(HomelandTest, ABoughtFarmerCarriesItsFarmsRewardToTheOfficeWithABonusAndT
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->txtLevel->text(), "Lv.1");
     EXPECT_EQ(entry->btnPayDiamond->title(), GameText::UI_UPGRADE());
-    // Buying it again takes nothing.
-    FarmerManager::inst().BuildFarmer(1);
+    // Leaving and coming back offers no second build: the entry is the farmer's upgrade.
+    ASSERT_TRUE(CloseWindow(p));
+    ASSERT_TRUE(StepAside(p));
+    ASSERT_NE(OpenWindowAt(p, house->trigger()), nullptr);
+    ui = Window()->panel();
+    entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(ui->lstUpgradePiece->GetChildAt(0));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->btnPayDiamond->title(), GameText::UI_UPGRADE());
     EXPECT_EQ(wallet.DiamondCount(), before - 30);
     EXPECT_EQ(builtEvents, 1);
     ASSERT_TRUE(CloseWindow(p));
@@ -433,8 +456,7 @@ TEST_F(HomelandTest, ABoughtFarmerCarriesItsFarmsRewardToTheOfficeWithABonusAndT
 }
 
 // One session that builds some of everything; returns 0 when it went as planned (in a child).
-int BuildSomeOfEverything(HomelandTest& t, const std::filesystem::path& summaryFile) {
-    (void)t;
+int BuildSomeOfEverything(const std::filesystem::path& summaryFile) {
     ScriptedPlayer p;
     MoneyManager::inst().SetDiamondCount(1000);
     Farm* farm1 = FarmManager::inst().GetFarm(1);
@@ -445,12 +467,18 @@ int BuildSomeOfEverything(HomelandTest& t, const std::filesystem::path& summaryF
     if (farm1 == nullptr || farm2 == nullptr || building == nullptr || road == nullptr || office == nullptr) return 10;
     if (!HomelandTest::PayAt(p, road->buildTrigger()) || !road->isBuilt) return 11;
     if (!HomelandTest::PayAt(p, farm1->buildTrigger()) || !farm1->isBuilt) return 12;
-    FarmManager::inst().UpgradeIncomeLevel(1);
+    // Farm 1 and the building one level up, each in its window.
+    if (HomelandTest::OpenWindowAt(p, farm1->upgradeTrigger()) == nullptr || !HomelandTest::TapPay(p)) return 19;
+    if (!HomelandTest::CloseWindow(p)) return 20;
     if (!HomelandTest::PayAt(p, building->buildTrigger()) || !building->isBuilt) return 13;
-    BuildingManager::inst().UpgradeLevel(1);
-    // A farmer, upgraded once.
-    FarmerManager::inst().BuildFarmer(1);
-    if (FarmerManager::inst().GetFarmer(1) == nullptr || !FarmerManager::inst().UpgradeFarmerLevel(1)) return 18;
+    if (HomelandTest::OpenWindowAt(p, building->upgradeTrigger()) == nullptr || !HomelandTest::TapPay(p)) return 21;
+    if (!HomelandTest::CloseWindow(p)) return 22;
+    // A farmer, upgraded once: two taps on its entry in the farmer house.
+    if (HomelandTest::OpenWindowAt(p, FarmerManager::inst().farmerController()->trigger()) == nullptr) return 23;
+    if (!p.TapWhen([] { return HomelandTest::FirstFarmerPay(); }, "the first farmer's pay button")) return 24;
+    if (!p.TapWhen([] { return HomelandTest::FirstFarmerPay(); }, "the first farmer's pay button")) return 25;
+    if (FarmerManager::inst().GetFarmer(1) == nullptr || FarmerManager::inst().GetFarmerRuntimeData(1).value_or(FarmerRuntimeData{}).level != 2) return 18;
+    if (!HomelandTest::CloseWindow(p)) return 26;
     // Farm 2 is paid in part only.
     MoneyManager::inst().SetDiamondCount(40);
     if (!HomelandTest::PayAt(p, farm2->buildTrigger()) || farm2->isBuilt) return 14;
@@ -473,7 +501,7 @@ TEST_F(HomelandTest, EveryHomelandStateSurvivesARestart) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        const int result = Boot() ? BuildSomeOfEverything(*this, summaryFile) : 2;
+        const int result = Boot() ? BuildSomeOfEverything(summaryFile) : 2;
         SaveManager::Save();
         SaveManager::WaitForSave();
         if (result != 0) std::fprintf(stderr, "the first session stopped at step %d\n", result);

@@ -1,6 +1,7 @@
 // The HUD's ad parts in the running game, on the engine's clock with the ad network stand-in: the
 // banner strip under the full-screen windows, the action row's watch-ad button and the fly effects.
 #include "BootFixture.h"
+#include "ScriptedPlayer.h"
 
 #include "ads/core/ADTrader.h"
 #include "ads/core/ADUnitBase.h"
@@ -145,7 +146,9 @@ TEST_P(HudWatchAdButton, TheTapGoesThroughTheAdLayer) {
     EXPECT_EQ(button->touchable, c.touchable);
     EXPECT_EQ(hud->button(7).adId, c.scene);
 
-    hud->ClickButton(7);
+    scripted::ScriptedPlayer p([this] { Frame(); }, kFrame);
+    if (c.touchable) EXPECT_TRUE(p.Tap(button, "the watch-ad button"));
+    else EXPECT_FALSE(scripted::ScriptedPlayer::Reaches(button));
     EXPECT_EQ(taps, c.touchable ? 1 : 0);
     for (int i = 0; i < 15 * 60; ++i) Frame();
     EXPECT_EQ(rewards, c.rewards);

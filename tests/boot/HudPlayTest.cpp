@@ -1,8 +1,7 @@
 // The HUD through a new game with the shipped data, read from the UI tree dump: the counters follow
 // the wallet as the player buys, sells and picks up coins, the income follows the benches, and the
 // context buttons show at the egg shop and the bench with their prices and act when tapped.
-#include "BootFixture.h"
-#include "ScriptedPlayer.h"
+#include "GameFixture.h"
 
 #include "config/ConfigManager.h"
 #include "core/runtime/CommandManager.h"
@@ -24,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <regex>
 #include <string>
@@ -37,7 +37,6 @@ using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
-Vector3 At(const Component* c) { return c->transform()->position(); }
 std::string Kmb(const BigInteger& v) { return VorLabs::VorBigIntExtend::FormatToKMB(v); }
 
 // The text a counter of the HUD shows in the picture ("" when the counter is not shown).
@@ -70,27 +69,8 @@ std::string Row(const std::string& picture) {
     return out;
 }
 
-class HudPlayTest : public BootTest {
+class HudPlayTest : public GameTest {
 protected:
-    bool Boot() {
-        const DateTime start = DateTime::ParseIso("2026-03-01T08:00:00Z");
-        const double bootTime = Time::timeAsDouble();
-        DateTime::SetUtcNowProvider([start, bootTime] { return start.AddSeconds(Time::timeAsDouble() - bootTime); });
-        auto rng = std::make_shared<std::mt19937>(20260301u);
-        EggShop::SetRandomSource(
-            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
-            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
-    void TearDown() override {
-        DateTime::SetUtcNowProvider({});
-        EggShop::SetRandomSource({}, {});
-        BootTest::TearDown();
-    }
     static std::string Picture() { return UIKit::DumpVisibleTree(); }
     static std::string Money() { return Kmb(MoneyManager::inst().Money()); }
 };
@@ -147,7 +127,10 @@ TEST_F(HudPlayTest, TheHudFollowsTheCoreLoop) {
     ASSERT_NE(bench->CurEgg(), nullptr);
     EXPECT_FALSE(ScriptedPlayer::Shown(scripted::Put)) << "the bench is taken";
     const std::string before = IncomeText(Picture());
-    ASSERT_TRUE(p.Press(scripted::Incubate, 120.f));
+    // The first guide's mask lies on the row until the egg is ready: one tap closes it.
+    ASSERT_TRUE(p.Until([] { return ScriptedPlayer::Shown(scripted::Incubate); }, 120.f));
+    ASSERT_TRUE(p.TapGuide());
+    ASSERT_TRUE(p.Press(scripted::Incubate));
     ASSERT_NE(bench->CurEggSpawner(), nullptr);
     EXPECT_FALSE(ScriptedPlayer::Shown(scripted::Incubate));
     p.Frame();
@@ -176,6 +159,47 @@ TEST_F(HudPlayTest, TheHudFollowsTheCoreLoop) {
     picture = Picture();
     EXPECT_EQ(CounterText(picture, "comDiamondCounter"), std::to_string(MoneyManager::inst().DiamondCount()));
     EXPECT_EQ(CounterText(picture, "comAdTicketCounter"), "1");
+}
+
+// Each action button acts on the first tap, also in the very frame the economy shows it, alone or
+// next to the one before it in the row (the row closes up around the shown ones, so each is tapped
+// where it is drawn, inside the screen).
+TEST_F(HudPlayTest, EachActionButtonActsOnTheFirstTapInTheFrameItShows) {
+    ASSERT_TRUE(Boot());
+    ScriptedPlayer p;
+    GameMainWindow* hud = GameMainWindow::inst;
+    ASSERT_NE(hud, nullptr);
+    using Show = std::function<void(bool, const Action<>&)>;
+    const BigInteger price(10);
+    struct Case {
+        const char* name;
+        int button;
+        Show show;
+    };
+    const Case cases[] = {
+        {"refresh", scripted::Refresh, [hud](bool on, const Action<>& a) { hud->ShowRefreshButton(on, a); }},
+        {"buy", scripted::Buy, [hud, price](bool on, const Action<>& a) { hud->ShowBuyButton(on, true, price, a); }},
+        {"put", scripted::Put, [hud](bool on, const Action<>& a) { hud->ShowPutButton(on, a); }},
+        {"incubate", scripted::Incubate, [hud](bool on, const Action<>& a) { hud->ShowIncubateButton(on, a); }},
+        {"swap", scripted::Swap, [hud](bool on, const Action<>& a) { hud->ShowSwapButton(on, a); }},
+        {"unlock", scripted::Unlock, [hud, price](bool on, const Action<>& a) { hud->ShowUnlockButton(on, price, a); }},
+        {"upgrade", scripted::Upgrade, [hud, price](bool on, const Action<>& a) { hud->ShowUpgradeButton(on, price, 1, a); }},
+    };
+    for (bool withNeighbour : {false, true}) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.name) + (withNeighbour ? " next to another" : " alone"));
+            int others = 0, taps = 0;
+            if (withNeighbour && i > 0) cases[i - 1].show(true, Action<>([&others] { ++others; }));
+            c.show(true, Action<>([&taps] { ++taps; }));
+            // No frame between the show and the tap.
+            EXPECT_TRUE(p.Tap(scripted::HudButton(c.button), c.name));
+            EXPECT_EQ(taps, 1);
+            EXPECT_EQ(others, 0);
+            for (const Case& o : cases) o.show(false, Action<>());
+            p.Frame();
+        }
+    }
 }
 
 } // namespace

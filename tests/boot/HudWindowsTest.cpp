@@ -1,8 +1,7 @@
 // The bag strip and the sale confirmation in the running game, seen through the HUD and the tip
 // window the player looks at: a bought egg shows in its slot, a tap on the slot puts it away and
 // takes it again, the sale office asks once, cancel sells nothing and confirm sells.
-#include "BootFixture.h"
-#include "ScriptedPlayer.h"
+#include "GameFixture.h"
 
 #include "config/ConfigManager.h"
 #include "core/runtime/CommandManager.h"
@@ -28,7 +27,6 @@ using namespace GameLogic;
 using GameLogic::ProductionLine::EggSaleOffice;
 using scripted::ScriptedPlayer;
 
-Vector3 At(const Component* c) { return c->transform()->position(); }
 
 UI::Game::UIcomBagItem* Slot(int i) {
     GameMainWindow* hud = GameMainWindow::inst;
@@ -38,27 +36,13 @@ UI::Game::UIcomBagItem* Slot(int i) {
 
 bool Touchable(const UIKit::GObject* o) { return o != nullptr && o->visibleInHierarchy() && o->touchableInHierarchy(); }
 
-class HudWindowsTest : public BootTest {
+class HudWindowsTest : public GameTest {
 protected:
     bool Boot() {
-        const double bootTime = Time::timeAsDouble();
-        const DateTime start = DateTime::ParseIso("2026-03-01T08:00:00Z");
-        DateTime::SetUtcNowProvider([start, bootTime] { return start.AddSeconds(Time::timeAsDouble() - bootTime); });
-        auto rng = std::make_shared<std::mt19937>(20260301u);
-        EggShop::SetRandomSource(
-            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
-            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
+        if (!GameTest::Boot()) return false;
         // The first guide has opened the shop's refresh; the bag opens with a later task row.
         if (!FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Bag)) FeatureManager::inst().UnlockFeature(FeatureEnum::Bag);
         return true;
-    }
-    void TearDown() override {
-        DateTime::SetUtcNowProvider({});
-        BootTest::TearDown();
     }
 };
 
@@ -84,12 +68,10 @@ TEST_F(HudWindowsTest, TheBagStripShowsTheBoughtEggAndTheSaleAsksOnceBeforeSelli
 
     // A tap on the slot puts the egg away, a second takes it again.
     ASSERT_TRUE(Touchable(Slot(slot)));
-    Slot(slot)->FireClick();
-    p.Frame();
+    ASSERT_TRUE(p.Tap(Slot(slot), "the bag slot"));
     EXPECT_FALSE(player->IsPlayerCurPickUpItem());
     EXPECT_EQ(Slot(slot)->isSelected->selectedIndex(), 0);
-    Slot(slot)->FireClick();
-    p.Frame();
+    ASSERT_TRUE(p.Tap(Slot(slot), "the bag slot"));
     EXPECT_TRUE(player->IsPlayerCurPickUpEgg());
     EXPECT_EQ(Slot(slot)->isSelected->selectedIndex(), 1);
 
@@ -104,7 +86,7 @@ TEST_F(HudWindowsTest, TheBagStripShowsTheBoughtEggAndTheSaleAsksOnceBeforeSelli
     UI::Game::UITipFrame* tip = TipWindow::inst->panel();
     EXPECT_EQ(tip->txtTip->text(), GameText::TIPS_SELL_EGG());
     EXPECT_EQ(tip->btnConfirm->txtCoin->text().rfind("$", 0), 0u);
-    tip->btnCancel->FireClick();
+    ASSERT_TRUE(p.Tap(tip->btnCancel, "the tip's cancel"));
     ASSERT_TRUE(p.Until([] { return !WindowManager::IsOpened(WindowId::TIP); }, 2.f));
     p.Stand(1.f);
     EXPECT_FALSE(WindowManager::IsOpened(WindowId::TIP)) << "one question per stop";
@@ -115,7 +97,7 @@ TEST_F(HudWindowsTest, TheBagStripShowsTheBoughtEggAndTheSaleAsksOnceBeforeSelli
     ASSERT_TRUE(p.WalkTo(At(shop->_optionTrigger.get())));
     ASSERT_TRUE(p.WalkTo(At(office->_sellEggTrigger.get())));
     ASSERT_TRUE(p.Until([] { return TipWindow::inst != nullptr && Touchable(TipWindow::inst->panel()->btnConfirm); }, 3.f));
-    TipWindow::inst->panel()->btnConfirm->FireClick();
+    ASSERT_TRUE(p.Tap(TipWindow::inst->panel()->btnConfirm, "the tip's confirm"));
     ASSERT_TRUE(p.Until([] { return !WindowManager::IsOpened(WindowId::TIP); }, 2.f));
     EXPECT_FALSE(player->IsPlayerCurPickUpItem());
     EXPECT_GT(office->TotalMoney(), BigInteger(0));

@@ -5,8 +5,7 @@
 // at the achievement button once an achievement waits for its diamonds, then into the window. Each
 // step ends when the player does it, the game's time scale is normal however a guide ends, and a
 // finished guide does not show again after a restart.
-#include "BootFixture.h"
-#include "ScriptedPlayer.h"
+#include "GameFixture.h"
 
 #include "core/runtime/CommandManager.h"
 #include "core/startup/GameProcedure.h"
@@ -48,8 +47,6 @@ using namespace GameLogic;
 using namespace GameLogic::Homeland;
 using scripted::ScriptedPlayer;
 
-Vector3 At(const Component* c) { return c->transform()->position(); }
-
 Tutorial::GuideLine* Line() {
     auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
     return controller != nullptr ? controller->guideLine() : nullptr;
@@ -64,31 +61,13 @@ bool LinePointsAt(const Component* c) {
     const Vector3 end = Line()->lineRenderer()->GetPosition(1);
     return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
 }
-GuideWindow* Guide() { return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE); }
 UIKit::GObject* GuideTarget() { return Guide() != nullptr ? Guide()->target() : nullptr; }
 // What a main-line row does when it starts with this guide's command.
 void RowStartsGuide(const std::string& tree) { CommandManager::inst().ExecuteCommand("GuideManager.StartGuide", tree); }
 
-// Stands on a pay spot until it stops taking diamonds.
-bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) {
-    if (spot == nullptr || !p.WalkTo(At(spot))) return false;
-    int last = -1;
-    for (int i = 0; i < 200 && MoneyManager::inst().DiamondCount() != last; ++i) {
-        last = MoneyManager::inst().DiamondCount();
-        p.Stand(0.2f);
-    }
-    return true;
-}
-
-class LaterGuidesTest : public BootTest {
+class LaterGuidesTest : public GameTest {
 public:
-    bool Boot() {
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
+    bool Boot() { return GameTest::Boot(); }
 
     // Runs `play` in a child with a fresh game; its result is 0 when every step went as the guide says.
     template <class Play> void InChild(Play play) {
@@ -123,7 +102,7 @@ int PlayHomelandGuideToTheRoad() {
     if (!LinePointsAt(road->buildTrigger())) return 12;
     p.Stand(2.f); // waiting does not move the guide on
     if (!LinePointsAt(road->buildTrigger())) return 13;
-    if (!PayAt(p, road->buildTrigger()) || !RoadManager::inst().GetRoadRuntimeData(1)->isBuilt) return 14;
+    if (!GameTest::PayAt(p, road->buildTrigger()) || !RoadManager::inst().GetRoadRuntimeData(1)->isBuilt) return 14;
     p.Stand(0.2f);
     if (!LinePointsAt(farm->buildTrigger())) return 15;
     return 0;
@@ -140,7 +119,7 @@ int PlayHomelandGuideFromTheFarm() {
     RowStartsGuide("GuideHomeland");
     p.Stand(0.2f);
     if (!LinePointsAt(farm->buildTrigger())) return 15;
-    if (!PayAt(p, farm->buildTrigger()) || !farm->isBuilt) return 16;
+    if (!GameTest::PayAt(p, farm->buildTrigger()) || !farm->isBuilt) return 16;
     p.Stand(0.2f);
     if (!LinePointsAt(house->trigger())) return 17;
 
@@ -152,15 +131,18 @@ int PlayHomelandGuideFromTheFarm() {
     auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(window->panel()->lstUpgradePiece->GetChildAt(0));
     if (entry == nullptr || GuideTarget() != entry->btnPayDiamond) return 20;
     if (!LinePointsAt(house->trigger())) return 21;
-    entry->btnPayDiamond->FireClick();
+    // One tap in the mask closes it; the next reaches the button under it.
+    if (!p.TapGuide()) return 30;
+    if (Guide() != nullptr || FarmerManager::inst().GetFarmer(1) != nullptr) return 31;
+    if (!p.Tap(entry->btnPayDiamond, "the first farmer's pay button")) return 32;
     p.Stand(0.2f);
     if (FarmerManager::inst().GetFarmer(1) == nullptr) return 22;
     if (Guide() != nullptr) return 23;
     if (!LinePointsAt(building->buildTrigger())) return 24;
 
-    window->panel()->btnClose->FireClick();
+    if (!p.TapIn(WindowId::HOMELAND_UPGRADE, "btnClose")) return 33;
     if (!p.Until([] { return !WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f)) return 25;
-    if (!PayAt(p, building->buildTrigger()) || !building->isBuilt) return 26;
+    if (!GameTest::PayAt(p, building->buildTrigger()) || !building->isBuilt) return 26;
     p.Stand(0.2f);
     if (!Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 27;
     if (LineShown() || Guide() != nullptr) return 28;
@@ -204,12 +186,17 @@ int PlayAchievementGuide() {
     p.Stand(0.2f);
     GameMainWindow* hud = GameMainWindow::inst;
     if (hud == nullptr || GuideTarget() != hud->GetUIObject("btnAchievement")) return 11;
-    hud->GetUIObject("btnAchievement")->FireClick();
+    // The mask takes the first tap; the button under it the next.
+    if (!p.TapGuide()) return 20;
+    if (WindowManager::IsOpened(WindowId::ACHIEVEMENT)) return 21;
+    if (!p.Tap(hud->GetUIObject("btnAchievement"), "the achievement button")) return 22;
     if (!p.Until([] { return WindowManager::IsOpened(WindowId::ACHIEVEMENT); }, 3.f)) return 12;
     p.Stand(0.5f);
     auto* window = WindowManager::GetWindow<AchievementWindow>(WindowId::ACHIEVEMENT);
     if (window == nullptr || GuideTarget() != window->panel()->lstAchievementPiece) return 13;
-    window->OnCloseClick();
+    if (!p.TapGuide()) return 23;
+    if (Guide() != nullptr) return 24;
+    if (!p.TapIn(WindowId::ACHIEVEMENT, "btnClose")) return 25;
     if (!p.Until([] { return !WindowManager::IsOpened(WindowId::ACHIEVEMENT); }, 3.f)) return 14;
     p.Stand(0.5f);
     if (!Tutorial::GuideManager::inst().IsGuideFinished("guide_achievement")) return 15;

@@ -2,6 +2,7 @@
 // audio switches reach the audio manager and the preference store, five taps and the password
 // unlock the game-master button, and each game-master edit works or is refused.
 #include "BootFixture.h"
+#include "ScriptedPlayer.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/globals/ABConfig.h"
@@ -38,6 +39,8 @@ protected:
         BootTest::SetUp();
         savedUseGm = ABConfig::USE_GM;
         savedPassword = GameSettings::GmPassword;
+        // A build with the game-master tools (an optimised build leaves them out).
+        ABConfig::USE_GM = true;
     }
     void TearDown() override {
         ABConfig::USE_GM = savedUseGm;
@@ -53,9 +56,14 @@ protected:
         return GameMainWindow::inst;
     }
 
+    // A tap through the window's pointer input at the centre of the object, once it can be reached.
+    void Tap(UIKit::GObject* o) {
+        EXPECT_TRUE(player.TapWhen([o] { return o; }, o != nullptr ? o->name : std::string(), 2.f));
+    }
+
     template <class W> W* OpenFrom(UIKit::GObject* button, WindowId id) {
         if (button == nullptr) return nullptr;
-        button->FireClick();
+        Tap(button);
         RunUntil([id] { return WindowManager::IsOpened(id) && !WindowManager::IsOpening(id); }, 120);
         return WindowManager::GetWindow<W>(id);
     }
@@ -63,7 +71,7 @@ protected:
         return OpenFrom<SettingWindow>(GameMainWindow::inst->panel()->btnSetting, WindowId::SETTING);
     }
     void CloseWith(UIKit::GObject* button, WindowId id) {
-        button->FireClick();
+        Tap(button);
         RunUntil([id] { return WindowManager::GetWindow(id) == nullptr; }, 120);
     }
     static void TypeOneByOne(UIKit::GTextInput* input, const std::string& text) {
@@ -76,6 +84,7 @@ protected:
 
     bool savedUseGm = true;
     std::string savedPassword;
+    scripted::ScriptedPlayer player{[this] { FrameAfterConsent(); }, kFrame};
 };
 
 TEST_F(SettingsTest, EachSwitchFlipsItsSettingTheStoredValueAndItsPageAndTwoTapsRestoreIt) {
@@ -99,17 +108,17 @@ TEST_F(SettingsTest, EachSwitchFlipsItsSettingTheStoredValueAndItsPageAndTwoTaps
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.muted());
         EXPECT_EQ(c.toggle->Toggle->selectedIndex(), 1) << "on while not muted";
-        c.toggle->FireClick();
+        Tap(c.toggle);
         EXPECT_TRUE(c.muted());
         EXPECT_EQ(c.toggle->Toggle->selectedIndex(), 0);
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 1);
-        c.toggle->FireClick();
+        Tap(c.toggle);
         EXPECT_FALSE(c.muted());
         EXPECT_EQ(c.toggle->Toggle->selectedIndex(), 1);
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 0);
     }
     // Muted music is carried by the music source itself.
-    w->panel()->togMusic->FireClick();
+    Tap(w->panel()->togMusic);
     ASSERT_NE(VorLabs::SoundTool::inst().musicSource(), nullptr);
     EXPECT_TRUE(VorLabs::SoundTool::inst().musicSource()->mute());
 }
@@ -118,8 +127,8 @@ TEST_F(SettingsTest, SwitchesSetInOneRunAreOnFileForTheNextAndShownFromTheStoreA
     ASSERT_NE(StartGame(), nullptr);
     SettingWindow* w = OpenSettings();
     ASSERT_NE(w, nullptr);
-    w->panel()->togMusic->FireClick();
-    w->panel()->togVibrate->FireClick();
+    Tap(w->panel()->togMusic);
+    Tap(w->panel()->togVibrate);
     // What the shutdown writes is what the next run reads back.
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Reload();
@@ -155,7 +164,7 @@ TEST_F(SettingsTest, TheFifthTapOnTheVersionShowsThePasswordFieldAndReopeningHid
     UIKit::GTextInput* field = w->panel()->infGmPassword;
     ASSERT_FALSE(field->visible);
     for (int tap = 1; tap <= 6; ++tap) {
-        w->panel()->txtVersionId->FireClick();
+        Tap(w->panel()->txtVersionId);
         EXPECT_EQ(field->visible, tap >= 5) << "after tap " << tap;
         EXPECT_EQ(field->touchable, tap >= 5) << "after tap " << tap;
     }
@@ -164,7 +173,7 @@ TEST_F(SettingsTest, TheFifthTapOnTheVersionShowsThePasswordFieldAndReopeningHid
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->panel()->infGmPassword->visible);
     EXPECT_EQ(w->countOfClickVersionId(), 0);
-    for (int tap = 1; tap <= 4; ++tap) w->panel()->txtVersionId->FireClick();
+    for (int tap = 1; tap <= 4; ++tap) Tap(w->panel()->txtVersionId);
     EXPECT_FALSE(w->panel()->infGmPassword->visible);
 }
 
@@ -173,7 +182,7 @@ TEST_F(SettingsTest, ThePasswordUnlocksOnTheKeystrokeThatCompletesItOnceAndShows
     ASSERT_FALSE(GmButtonShown());
     SettingWindow* w = OpenSettings();
     ASSERT_NE(w, nullptr);
-    for (int tap = 0; tap < 5; ++tap) w->panel()->txtVersionId->FireClick();
+    for (int tap = 0; tap < 5; ++tap) Tap(w->panel()->txtVersionId);
     int events = 0;
     VorLabs::MsgType::GM_STATE_CHANGE += Action<>([&] { ++events; });
     LogLines log;
@@ -230,7 +239,7 @@ TEST_F(SettingsTest, ThePasswordIsTheGamesSettingAndABuildWithoutTheToolsNeverUn
         ASSERT_FALSE(GmButtonShown());
         SettingWindow* w = OpenSettings();
         ASSERT_NE(w, nullptr);
-        for (int tap = 0; tap < 5; ++tap) w->panel()->txtVersionId->FireClick();
+        for (int tap = 0; tap < 5; ++tap) Tap(w->panel()->txtVersionId);
         EXPECT_EQ(w->panel()->infGmPassword->visible, c.fieldShown);
         w->panel()->infGmPassword->Type("x");
         w->panel()->infGmPassword->Type(c.typed);
@@ -253,9 +262,9 @@ protected:
         VorLabs::MsgType::GM_STATE_CHANGE.SafeInvoke();
         return OpenFrom<GameMasterWindow>(GameMainWindow::inst->panel()->btnGM, WindowId::GM);
     }
-    static void Apply(UIKit::GTextInput* input, UIKit::GObject* button, const std::string& text) {
+    void Apply(UIKit::GTextInput* input, UIKit::GObject* button, const std::string& text) {
         input->Type(text);
-        button->FireClick();
+        Tap(button);
     }
 };
 
@@ -420,7 +429,7 @@ TEST_F(GameMasterTest, ClearingThePreferencesEmptiesTheStoreOnDiskButLeavesTheBu
     ASSERT_NE(w, nullptr);
     PlayerPrefs::SetInt("music_mute", 1);
     ASSERT_TRUE(PlayerPrefs::HasKey("IsGmUnlocked"));
-    w->panel()->btnClearPrefs->FireClick();
+    Tap(w->panel()->btnClearPrefs);
     EXPECT_FALSE(PlayerPrefs::HasKey("IsGmUnlocked"));
     EXPECT_FALSE(PlayerPrefs::HasKey("music_mute"));
     PlayerPrefs::Reload();

@@ -2,6 +2,7 @@
 // the tutorial's paths, the action row and its star progress, and the banner strip under it.
 #include "config/EggSpawnerLevelStarMapData.h"
 #include "core/SaveTestSupport.h"
+#include "core/globals/ABConfig.h"
 #include "core/startup/WinTool.h"
 #include "economy/events/MsgType.h"
 #include "economy/features/FeatureManager.h"
@@ -35,6 +36,9 @@ class HudTest : public savetest::SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
+        // A build with the game-master tools (an optimised build leaves them out).
+        savedUseGm_ = ABConfig::USE_GM;
+        ABConfig::USE_GM = true;
         Application::SetPersistentDataPath(root_.string());
         WinTool::RegisterWindows();
         WindowManager::Open(WindowId::GAME_MAIN);
@@ -44,6 +48,7 @@ protected:
         frame = hud->panel();
     }
     void TearDown() override {
+        ABConfig::USE_GM = savedUseGm_;
         WindowManager::ResetForTests();
         OcclusionFullWinExtend::FixBottomHeight = 0.f;
         UI::Preload::UIBannerPlaceHolder::adCalls = {};
@@ -56,6 +61,7 @@ protected:
 
     GameMainWindow* hud = nullptr;
     UI::Game::UIGameMainFrame* frame = nullptr;
+    bool savedUseGm_ = true;
 };
 
 TEST_F(HudTest, TheCountersShowTheWalletEachFrame) {

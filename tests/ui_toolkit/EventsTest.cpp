@@ -4,6 +4,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/UIConfig.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,91 @@ TEST_F(ToolkitTest, DraggingAListScrollsItAndIsNoTapOnItsItem) {
     GRoot::inst().TouchBegin({150, 50});
     GRoot::inst().TouchEnd({150, 50});
     EXPECT_EQ(clicks, 1);
+    window.HideImmediately();
+}
+
+// A touch area: no colour in the package means no fill, and the hit test still finds it while it is
+// visible; hidden, the tap goes through to what lies under it.
+TEST_F(ToolkitTest, AColourlessGraphIsDrawnAsNothingYetTakesTouchesWhileVisible) {
+    AddPackage("P", R"({"name": "P", "id": "p1", "components": {
+        "frame": {"id": "f1", "size": [400, 400], "children": [
+            {"name": "btn", "type": "button", "size": [200, 200]},
+            {"name": "tinted", "type": "graph", "xy": [200, 200], "size": [100, 100], "color": "#FF000080"},
+            {"name": "area", "type": "graph", "size": [200, 200]}]}}})");
+    StageWindow window;
+    window.SetSize(1080, 1920);
+    GComponent* frame = static_cast<GComponent*>(window.AddChild(UIPackage::CreateObject("P", "frame")));
+    window.Show();
+    auto* area = frame->GetChild<GGraph>("area");
+    auto* tinted = frame->GetChild<GGraph>("tinted");
+    ASSERT_TRUE(area != nullptr && tinted != nullptr);
+    EXPECT_EQ(area->color, Color(0.f, 0.f, 0.f, 0.f));
+    EXPECT_NEAR(tinted->color.r, 1.f, 1e-6f);
+    EXPECT_NEAR(tinted->color.a, 128.f / 255.f, 1e-6f);
+
+    int areaTaps = 0, buttonTaps = 0;
+    area->onClick.Add(EventCallback([&](EventContext*) { ++areaTaps; }));
+    frame->GetChild("btn")->onClick.Add(EventCallback([&](EventContext*) { ++buttonTaps; }));
+    EXPECT_EQ(GRoot::inst().HitTest({100, 100}), area);
+    GRoot::inst().TouchBegin({100, 100});
+    GRoot::inst().TouchEnd({100, 100});
+    EXPECT_EQ(areaTaps, 1);
+    EXPECT_EQ(buttonTaps, 0);
+
+    area->visible = false;
+    EXPECT_EQ(GRoot::inst().HitTest({100, 100}), frame->GetChild("btn"));
+    GRoot::inst().TouchBegin({100, 100});
+    GRoot::inst().TouchEnd({100, 100});
+    EXPECT_EQ(areaTaps, 1);
+    EXPECT_EQ(buttonTaps, 1);
+    window.HideImmediately();
+}
+
+// A click belongs to the object the touch began on while it is still shown and the finger stayed
+// near, even when the object moved under the finger (a show transition) or a mouse reported a
+// little motion over a scrolling list.
+TEST_F(ToolkitTest, AClickGoesToTheObjectTheTouchBeganOnWhileItIsShownAndTheFingerStayed) {
+    AddPackage("P", R"({"name": "P", "id": "p1", "components": {
+        "item": {"id": "i1", "base": "button", "size": [300, 100]},
+        "frame": {"id": "f1", "size": [1080, 1000], "children": [
+            {"name": "lst", "type": "list", "xy": [0, 600], "size": [300, 200], "defaultItem": "item", "items": 5},
+            {"name": "btn", "type": "button", "size": [200, 200]}]}}})");
+    StageWindow window;
+    window.SetSize(1080, 1920);
+    GComponent* frame = static_cast<GComponent*>(window.AddChild(UIPackage::CreateObject("P", "frame")));
+    window.Show();
+    GObject* button = frame->GetChild("btn");
+    auto* list = frame->GetChild<GList>("lst");
+    ASSERT_TRUE(button != nullptr && list != nullptr);
+    int taps = 0, items = 0;
+    button->onClick.Add(EventCallback([&](EventContext*) { ++taps; }));
+    list->onClickItem.Add(EventCallback([&](EventContext*) { ++items; }));
+
+    struct Case {
+        const char* what;
+        Vector2 begin, end;
+        std::function<void()> between;
+        int taps, items;
+    };
+    const Case cases[] = {
+        {"the button slid away under the finger", {100, 100}, {100, 100}, [&] { button->SetXY(150, 0); }, 1, 0},
+        {"the button was hidden meanwhile", {100, 100}, {100, 100}, [&] { button->visible = false; }, 0, 0},
+        {"the finger slid off", {100, 100}, {100, 170}, [] {}, 0, 0},
+        {"a few pixels of mouse motion on a list item", {150, 650}, {152, 654},
+         [] { GRoot::inst().TouchMove({151, 652}); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        taps = items = 0;
+        button->SetXY(0, 0);
+        button->visible = true;
+        GRoot::inst().TouchBegin(c.begin);
+        c.between();
+        GRoot::inst().TouchEnd(c.end);
+        EXPECT_EQ(taps, c.taps);
+        EXPECT_EQ(items, c.items);
+        EXPECT_FLOAT_EQ(list->scrollPane()->posY(), 0.f);
+    }
     window.HideImmediately();
 }
 

@@ -96,6 +96,33 @@ TEST_F(ToolkitTest, AScrollPaneLimitsItsPositionAndReportsFractions) {
     EXPECT_FLOAT_EQ(pane->percY(), 0.f);
 }
 
+// A row that folds its hidden items: the shown ones close up from the start, and a hidden one waits
+// where it will show, after the shown ones before it.
+TEST_F(ToolkitTest, AFoldingListClosesUpAroundItsShownItems) {
+    AddPackage("P", R"({"name": "P", "id": "p1", "components": {
+        "item": {"id": "i1", "base": "button", "size": [100, 50]},
+        "frame": {"id": "f1", "size": [400, 100], "children": [
+            {"name": "fold", "type": "list", "size": [400, 100], "layout": "row", "columnGap": 10,
+             "foldInvisibleItems": true, "defaultItem": "item", "items": 4},
+            {"name": "keep", "type": "list", "size": [400, 100], "layout": "row", "columnGap": 10,
+             "defaultItem": "item", "items": 4}]}}})");
+    auto frame = UIPackage::CreateObject("P", "frame");
+    for (const char* name : {"fold", "keep"}) {
+        SCOPED_TRACE(name);
+        auto* list = frame->GetChild<GList>(name);
+        ASSERT_NE(list, nullptr);
+        list->GetChildAt(0)->visible = false;
+        list->GetChildAt(2)->visible = false;
+        list->RefreshLayout();
+        const bool folds = std::string(name) == "fold";
+        EXPECT_EQ(list->foldInvisibleItems, folds);
+        const std::vector<float> xs = {list->GetChildAt(0)->x(), list->GetChildAt(1)->x(), list->GetChildAt(2)->x(),
+                                       list->GetChildAt(3)->x()};
+        EXPECT_EQ(xs, folds ? std::vector<float>({0, 0, 110, 110}) : std::vector<float>({0, 110, 220, 330}));
+        EXPECT_FLOAT_EQ(list->scrollPane()->contentWidth(), folds ? 210.f : 430.f);
+    }
+}
+
 TEST_F(ToolkitTest, LoadersKnowPackageItemsAndKeepFilePaths) {
     AddPackage("P", kPackage);
     auto box = UIPackage::CreateObject("P", "box");

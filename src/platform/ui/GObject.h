@@ -246,9 +246,11 @@ public:
     void Type(std::string typed);
 };
 
+// A plain shape. Without a colour in its package it has no fill: drawn as nothing, it still
+// takes touches while visible (a touch area over another window's button).
 class GGraph : public GObject {
 public:
-    Color color{1.f, 1.f, 1.f, 1.f};
+    Color color{0.f, 0.f, 0.f, 0.f};
     float lineSize = 0.f;
     Color lineColor{0.f, 0.f, 0.f, 1.f};
     bool isRect = false;

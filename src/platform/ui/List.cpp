@@ -1,6 +1,7 @@
 #include "platform/ui/List.h"
 
 #include "platform/lang/Log.h"
+#include "platform/ui/UIConfig.h"
 #include "platform/ui/UIPackage.h"
 
 #include <algorithm>
@@ -53,11 +54,16 @@ void ScrollPane::Changed() {
 
 void ScrollPane::OnTouchBegin(const Vector2& stagePos) {
     touching_ = touchEffect;
-    last_ = stagePos;
+    last_ = began_ = stagePos;
 }
 
 void ScrollPane::OnTouchMove(const Vector2& stagePos) {
     if (!touching_) return;
+    // A mouse reports motion while a button is held; a few pixels of it are still a tap.
+    if (!dragged_) {
+        const Vector2 moved = stagePos - began_;
+        if (std::abs(vertical_ ? moved.y : moved.x) < UIConfig::touchScrollSensitivity) return;
+    }
     const Vector2 delta = stagePos - last_;
     last_ = stagePos;
     dragged_ = true;
@@ -191,17 +197,21 @@ void GList::RefreshLayout() {
     float along = 0.f, across = 0.f;
     for (int i = 0; i < numChildren(); ++i) {
         GObject* c = GetChildAt(i);
+        // A folded item waits where it will show, after the shown ones before it.
+        const bool folded = foldInvisibleItems && !c->visible;
         if (layout == Layout::Column) {
             c->SetXY(c->x(), along);
+            if (folded) continue;
             along += c->height() + lineGap;
             across = std::max(across, c->width());
         } else {
             c->SetXY(along, c->y());
+            if (folded) continue;
             along += c->width() + columnGap;
             across = std::max(across, c->height());
         }
     }
-    if (numChildren() > 0) along -= layout == Layout::Column ? lineGap : columnGap;
+    if (along > 0.f) along -= layout == Layout::Column ? lineGap : columnGap;
     const float extent = ItemExtent();
     // A looping list scrolls over three rounds of its items and starts in the middle one.
     if (virtual_) along = extent * static_cast<float>(numItems_) * (loop_ ? 3.f : 1.f);

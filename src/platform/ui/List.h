@@ -56,7 +56,7 @@ private:
     float contentWidth_ = 0.f, contentHeight_ = 0.f, posX_ = 0.f, posY_ = 0.f;
     bool dragged_ = false;
     bool touching_ = false;
-    Vector2 last_{0.f};
+    Vector2 last_{0.f}, began_{0.f};
 };
 
 class GList : public GComponent {
@@ -70,6 +70,8 @@ public:
     Layout layout = Layout::Column;
     float lineGap = 0.f;
     float columnGap = 0.f;
+    // Hidden items take no place: the shown ones close up (RefreshLayout after a visibility change).
+    bool foldInvisibleItems = false;
     // Called for each item index with its object when numItems changes (and while a virtual
     // list scrolls).
     std::function<void(int index, GObject* item)> itemRenderer;

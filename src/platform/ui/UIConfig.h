@@ -19,6 +19,10 @@ struct UIConfig {
     static inline std::string defaultFont;
     // The background colour of the camera that draws the UI stage.
     static inline Vector4 stageCameraBackground{0.f, 0.f, 0.f, 1.f};
+    // Stage pixels a finger moves before a scroll pane takes the touch as a drag (and no tap).
+    static inline float touchScrollSensitivity = 20.f;
+    // Stage pixels a finger may slide between press and release and still click.
+    static inline float clickDragSensitivity = 50.f;
 };
 
 class FontManager {

@@ -394,6 +394,7 @@ std::unique_ptr<GObject> UIPackage::BuildChild(const Json& child, GComponent& ow
         list->layout = child.value("layout", std::string("column")) == "row" ? GList::Layout::Row : GList::Layout::Column;
         list->lineGap = child.value("lineGap", 0.f);
         list->columnGap = child.value("columnGap", 0.f);
+        list->foldInvisibleItems = child.value("foldInvisibleItems", false);
         if (child.value("loop", false)) list->SetVirtualAndLoop();
         else if (child.value("virtual", false)) list->SetVirtual();
         if (auto items = child.find("items"); items != child.end()) {

@@ -3,8 +3,10 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/List.h"
+#include "platform/ui/UIConfig.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace UIKit {
 
@@ -162,6 +164,8 @@ void GRoot::BringToFront(Window* window) {
 }
 
 namespace {
+// Visibility and touchability decide, never the look: a graph without fill or an object faded to
+// alpha 0 takes the touch like any other.
 GObject* HitIn(GObject* o, const Vector2& stagePos) {
     if (!o->visible || !o->touchable) return nullptr;
     if (auto* c = dynamic_cast<GComponent*>(o)) {
@@ -176,6 +180,13 @@ GObject* HitIn(GObject* o, const Vector2& stagePos) {
 bool IsWithin(const GObject* o, const GObject* ancestor) {
     for (; o != nullptr; o = o->parent())
         if (o == ancestor) return true;
+    return false;
+}
+
+// Under a window that is on the root.
+bool IsOnStage(const GObject* o) {
+    for (; o != nullptr; o = o->parent())
+        if (const auto* w = dynamic_cast<const Window*>(o)) return GRoot::inst().HasWindowOnStage(w);
     return false;
 }
 } // namespace
@@ -210,10 +221,11 @@ void GRoot::Dispatch(GObject* target, EventListener GObject::*event, const Vecto
 
 void GRoot::TouchBegin(const Vector2& stagePos, int touchId) {
     touchPosition_ = stagePos;
-    if (FindTouch(touchId) == nullptr) touches_.push_back(TouchState{touchId, nullptr, {}});
+    if (FindTouch(touchId) == nullptr) touches_.push_back(TouchState{touchId, nullptr, stagePos, {}});
     GObject* target = HitTest(stagePos);
     TouchState* touch = FindTouch(touchId);
     touch->began = target;
+    touch->beganAt = stagePos;
     if (target == nullptr) return;
     for (GObject* o = target; o != nullptr; o = o->parent())
         if (auto* c = dynamic_cast<GComponent*>(o); c != nullptr && c->scrollPane() != nullptr)
@@ -262,8 +274,12 @@ void GRoot::TouchEnd(const Vector2& stagePos, int touchId) {
         o->onTouchEnd.Call(&context);
     }
     if (target != nullptr) Dispatch(target, &GObject::onTouchEnd, stagePos, touchId, nullptr);
-    // A drag of a scrolling list is no tap on its item.
-    if (!dragged && touch.began != nullptr && IsWithin(target, touch.began)) touch.began->FireClick();
+    // A drag of a scrolling list is no tap on its item; nor is a finger that slid away.
+    const Vector2 moved = stagePos - touch.beganAt;
+    const bool still = std::abs(moved.x) < UIConfig::clickDragSensitivity && std::abs(moved.y) < UIConfig::clickDragSensitivity;
+    if (!dragged && still && touch.began != nullptr && !touch.began->isDisposed() && touch.began->visibleInHierarchy() &&
+        IsOnStage(touch.began))
+        touch.began->FireClick();
 }
 
 void GRoot::Update() {

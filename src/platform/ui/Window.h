@@ -106,7 +106,8 @@ public:
 
     // Touches in stage pixels: the topmost touchable object under the point takes the touch;
     // the begin, move and end events bubble up from it, a captured touch's moves and end reach
-    // the capturer, and an end over the object the touch began on is a click.
+    // the capturer, and an end near where it began is a click on the object it began on, while
+    // that object is still shown (it may have moved under the finger, as in a show transition).
     void TouchBegin(const Vector2& stagePos, int touchId = 0);
     void TouchMove(const Vector2& stagePos, int touchId = 0);
     void TouchEnd(const Vector2& stagePos, int touchId = 0);
@@ -126,6 +127,7 @@ private:
     struct TouchState {
         int id = 0;
         GObject* began = nullptr;
+        Vector2 beganAt{0.f};
         std::vector<GObject*> capturers;
     };
     TouchState* FindTouch(int id);

@@ -83,6 +83,7 @@ ListGameMainWindowButton::ListGameMainWindowButton(UIKit::GList* uiList) : _uiLi
     if (_uiList == nullptr) return;
     _uiList->visible = true;
     for (int i = 0; i < _uiList->numChildren(); ++i) _uiList->GetChildAt(i)->visible = false;
+    _uiList->RefreshLayout();
     auto* ui = dynamic_cast<UI::Game::UIbtnAcceptAd*>(_uiList->GetChildAt(AcceptAdIndex));
     if (ui == nullptr) {
         Debug::LogError("ListGameMainWindowButton: child 7 is not the watch-ad button");
@@ -107,6 +108,8 @@ void ListGameMainWindowButton::ShowButton(int index, bool isShow, const Action<>
     UIKit::GObject* button = _uiList->GetChildAt(index);
     if (button->visible == isShow) return;
     button->visible = isShow;
+    // The shown buttons close up at once, so a tap in this very frame finds each where it is drawn.
+    _uiList->RefreshLayout();
     if (!isShow) {
         button->onClick.Clear();
         return;
@@ -165,6 +168,7 @@ void ListGameMainWindowButton::ShowAcceptAdButton(bool isShow, const std::string
     if (!_btnAcceptAd) return;
     _btnAcceptAd->SetAd(adId, onClick, onAdClose);
     _btnAcceptAd->SetActive(isShow);
+    if (_uiList != nullptr) _uiList->RefreshLayout();
 }
 
 Vector2 ListGameMainWindowButton::GetBuyButtonPosition() const {

@@ -1,0 +1,133 @@
+#pragma once
+// A new game in the shipped scene, booted into play and reached as a player does: the scripted
+// player walks with the joystick drag and taps through the window's pointer input. The steps many
+// game-level tests share live here: the start-up, walking onto a pay spot, the first egg, a load
+// carried to the sale office.
+#include "BootFixture.h"
+#include "ScriptedPlayer.h"
+
+#include "core/startup/GameProcedure.h"
+#include "economy/piles/DiamondTrigger.h"
+#include "economy/piles/MoneyMatrix.h"
+#include "economy/player/Player.h"
+#include "economy/productionline/BoxGroup.h"
+#include "economy/productionline/EggCollector.h"
+#include "economy/productionline/EggSaleOffice.h"
+#include "economy/productionline/ProductionLine.h"
+#include "economy/productionline/Workbench.h"
+#include "economy/shop/EggShop.h"
+#include "economy/wallet/MoneyManager.h"
+#include "platform/lang/DateTime.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/windows/GuideWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace boottest {
+
+// The clock the eggs and the shop's upgrade read follows game time from a fixed day.
+inline const DateTime kFirstDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
+
+inline Vector3 At(const Component* c) {
+    return c->transform()->position();
+}
+
+inline GameLogic::ProductionLine::ProductionLine* LineOf(int lineId) {
+    return GameLogic::ProductionLine::ProductionLineManager::inst().GetLine(lineId);
+}
+inline GameLogic::ProductionLine::Workbench* Bench(int lineId, int index) {
+    auto* line = LineOf(lineId);
+    return line != nullptr && index < static_cast<int>(line->Workbenches().size())
+               ? line->Workbenches()[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}
+// The scene keeps each line's collector under the line.
+inline GameLogic::EggCollector* CollectorOf(int lineId) {
+    auto* line = LineOf(lineId);
+    return line != nullptr ? line->GetComponentInChildren<GameLogic::EggCollector>(true) : nullptr;
+}
+inline GameLogic::ProductionLine::EggSaleOffice* Office() {
+    return Object::FindObjectOfType<GameLogic::ProductionLine::EggSaleOffice>(true);
+}
+inline GuideWindow* Guide() {
+    return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
+}
+
+class GameTest : public BootTest {
+public:
+    // Boots from the first scene into the running game, the clock from `utcStart` and the shop's
+    // draws pinned, so every run is the same.
+    bool Boot(const DateTime& utcStart = kFirstDay) {
+        const double bootTime = Time::timeAsDouble();
+        DateTime::SetUtcNowProvider(
+            [utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
+        auto rng = std::make_shared<std::mt19937>(20260301u);
+        GameLogic::EggShop::SetRandomSource(
+            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
+            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
+        LoadFirstScene();
+        if (!RunUntil([] { return Current<GameProcedure>() && GameLogic::Player::Player::inst() != nullptr; },
+                      600, scripted::kFrame))
+            return false;
+        // The loaded benches, lines and collectors have started, and the first save pass is due.
+        for (int i = 0; i < 30; ++i)
+            FrameAfterConsent(scripted::kFrame);
+        return true;
+    }
+
+    void TearDown() override {
+        DateTime::SetUtcNowProvider({});
+        GameLogic::EggShop::SetRandomSource({}, {});
+        BootTest::TearDown();
+    }
+
+    // Stands on a pay spot until it stops taking diamonds; false when the player cannot get there.
+    static bool PayAt(scripted::ScriptedPlayer& p, GameLogic::DiamondTrigger* spot) {
+        if (spot == nullptr || !p.WalkTo(At(spot))) return false;
+        int last = -1;
+        for (int i = 0; i < 200 && GameLogic::MoneyManager::inst().DiamondCount() != last; ++i) {
+            last = GameLogic::MoneyManager::inst().DiamondCount();
+            p.Stand(0.2f);
+        }
+        return true;
+    }
+
+    // The first egg of a new game: to the shop, refresh (the first guide fixed the egg), buy.
+    static bool BuyFirstEgg(scripted::ScriptedPlayer& p) {
+        GameLogic::EggShop* shop = GameLogic::EggShop::inst();
+        return shop != nullptr && p.WalkTo(At(shop->_optionTrigger.get())) && p.Press(scripted::Refresh) &&
+               p.Press(scripted::Buy) && GameLogic::Player::Player::inst()->IsPlayerCurPickUpEgg();
+    }
+
+    // On to the bench, put the egg in hand, then through the first guide's mask to incubate it.
+    static bool IncubateOn(scripted::ScriptedPlayer& p, GameLogic::ProductionLine::Workbench* bench) {
+        if (bench == nullptr || !p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put))
+            return false;
+        // The first guide masks the row until the egg is ready: one tap closes the mask.
+        if (!p.Until([] { return scripted::ScriptedPlayer::Shown(scripted::Incubate); }, 120.f)) return false;
+        if (Guide() != nullptr && !p.TapGuide()) return false;
+        return p.Press(scripted::Incubate) && bench->CurEggSpawner() != nullptr;
+    }
+
+    // Carries the collector's boxes to the office, sells them and picks up the coins.
+    static void SellOneLoad(scripted::ScriptedPlayer& p, GameLogic::EggCollector* collector,
+                            GameLogic::ProductionLine::EggSaleOffice* office) {
+        using GameLogic::Player::Player;
+        ASSERT_TRUE(p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f))
+            << "no full box";
+        ASSERT_TRUE(p.WalkTo(At(collector)));
+        ASSERT_TRUE(p.Until([] { return Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f))
+            << "no group taken";
+        ASSERT_TRUE(p.WalkTo(At(office->_sellEggTrigger.get())));
+        ASSERT_TRUE(p.Until([] { return !Player::inst()->IsPlayerCurPickUpItem(); }, 5.f)) << "not sold";
+        p.Stand(1.f); // the boxes pay into the pile one by one
+        ASSERT_TRUE(p.WalkTo(At(office->GetMoneyMatrix())));
+        ASSERT_TRUE(p.Until([office] { return office->TotalMoney() == BigInteger(0); }, 5.f))
+            << "coins left on the pile";
+    }
+};
+
+} // namespace boottest
