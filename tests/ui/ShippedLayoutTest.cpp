@@ -35,7 +35,6 @@ const std::map<std::string, std::string> kColourlessGraphs = {
     {"Game/PlayEffectFrame/diamondEffectHolder", "holds the fly effect to the diamond counter; the effect is what shows"},
     {"Game/InsertAdGiftTurntable/graEffectHolder", "holds the gift strip's finishing effect"},
     {"Game/GuideFrame/graTouchArea", "the touch area over the guide's target: taken, never seen"},
-    {"Game/comGuideMask/imgBg", "the guide's dim layer: the front end draws it around the mask's hole"},
     {"Game/comGuideMask/imgMask", "the hole of the guide's dim layer: it shows what lies under it"},
     {"Gears/TemplateEffectWrapper/gpHolder", "holds a scene effect shown in the UI"},
 };
