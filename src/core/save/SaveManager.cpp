@@ -501,7 +501,6 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
         // The writer writes every field, so a record of this version lacking one is damaged (a
         // flipped bit in a name); older records may lack fields added since.
         std::vector<std::string> missing;
-        repaired = false;
         const bool current = wasEnvelope && !migrated;
         std::optional<SaveJson::MissingFields> watch;
         if (current) watch.emplace(missing);
@@ -512,7 +511,6 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
         if (!held) {
             Debug::LogWarning("LoadData: " + fileName + " holds none of its fields; they keep their defaults");
             KeepUnusableCopy(fileName, path, bytes);
-            repaired = false;
         } else if (!missing.empty()) {
             // A whole map of damaged entries stays one readable line.
             constexpr std::size_t kNamed = 8;
@@ -531,6 +529,8 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
         return false;
     }
 
+    // Bytes that could not be kept aside are not written over.
+    if (Blocked(fileName)) return true;
     if (repaired) {
         try {
             EnsureSaveDirectory();
