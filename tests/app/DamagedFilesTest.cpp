@@ -28,6 +28,12 @@ std::string Prefs(const std::string& dailyRecord) {
     return JsonUtil::Write(root);
 }
 
+// A whole wallet record around one money member.
+std::string Wallet(const std::string& money) {
+    return Envelope(R"({"totalGetMoney":500,)" + money +
+                    R"(,"playerGetMoneyPerSecond":1,"adTicketCount":0,"diamondCount":20,"FileName":"MoneyManager"})");
+}
+
 enum class Kept {
     SaveCopy,  // "<file>.unreadable-<time>" beside it, the same bytes
     PrefsCopy, // "prefs.json.corrupt", the same bytes, the file itself gone
@@ -74,6 +80,13 @@ TEST_F(DamagedFiles, TheGameStartsLogsTheFileAndKeepsItAside) {
          "Feature already unlocked: Workbench_0", Kept::Nothing, true},
         {"an envelope of the wrong kinds", "Save/HeartTimeData.json", R"({"SaveVersion":"one","SaveDataJson":null})",
          "LoadData: HeartTimeData holds none of its fields", Kept::SaveCopy, true},
+        {"a flipped bit in a field name", "Save/MoneyManager.json", Wallet("\"mone{\":250"),
+         "LoadData: MoneyManager lacks the field \"money\" that every save of it holds", Kept::SaveCopy, true},
+        {"a nested record lacking a field", "Save/EggCollector1.json",
+         Envelope(R"({"boxGroupSaveData":{"totalPrice":0,"boxCount":0},"FileName":"EggCollector1"})"),
+         "LoadData: EggCollector1 lacks the field \"boxGroupSaveData.maxBoxCount\"", Kept::SaveCopy, true},
+        {"a negative amount", "Save/MoneyManager.json", Wallet("\"money\":-250"),
+         "LoadData: MoneyManager holds -250 in the field \"money\", out of its range; it loads as 0", Kept::SaveCopy, true},
         {"prefs.json of a newer version", "prefs.json", R"({"version":9,"entries":{"music_mute":{"int":1}}})",
          "prefs.json has the version 9, newer than this game's 1", Kept::InPlace, false},
     };

@@ -249,14 +249,15 @@ fs::path FreeAsidePath(const fs::path& path) {
 
 // Keeps the bytes read from a file that could not be used, once, before a later write can replace
 // it: a copy, else the file itself renamed aside, else the key is written no more this session.
-void KeepUnusableCopy(const std::string& key, const fs::path& path, const std::string& bytes) {
+// True when the bytes are safe aside.
+bool KeepUnusableCopy(const std::string& key, const fs::path& path, const std::string& bytes) {
     const std::string prefix = path.filename().string() + ".unreadable-";
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec) && SameContent(entry.path(), bytes)) {
             Debug::LogError("LoadData: the unusable save " + key + " was copied to " + entry.path().string() + " before");
-            return;
+            return true;
         }
     }
     const fs::path copy = FreeAsidePath(path);
@@ -264,7 +265,7 @@ void KeepUnusableCopy(const std::string& key, const fs::path& path, const std::s
     try {
         WriteNewFile(copy, bytes);
         Debug::LogError("LoadData: the unusable save " + key + " was copied to " + copy.string());
-        return;
+        return true;
     } catch (const std::exception& ex) {
         copyFault = ex.what();
     }
@@ -274,10 +275,12 @@ void KeepUnusableCopy(const std::string& key, const fs::path& path, const std::s
         if (::rename(path.c_str(), copy.c_str()) != 0) throw IOException(ErrnoText("Could not rename", path));
         Debug::LogError("LoadData: the unusable save " + key + " could not be copied (" + copyFault + ") and was moved to " +
                         copy.string());
+        return true;
     } catch (const std::exception& ex) {
         Block(key);
         Debug::LogError("LoadData: the unusable save " + path.string() + " could not be kept aside (" + copyFault + "; " +
                         ex.what() + "); it is left in place and nothing is written under " + key + " this session");
+        return false;
     }
 }
 
@@ -457,7 +460,8 @@ bool SaveManager::SaveRecordJson(const std::string& fileName, const std::functio
     }
 }
 
-bool SaveManager::LoadRecordJson(const std::string& fileName, const std::function<bool(const std::string&)>& read) {
+bool SaveManager::LoadRecordJson(const std::string& fileName, const std::function<bool(const std::string&)>& read,
+                                 const std::function<std::string()>& write) {
     if (KeyRefused("LoadData", fileName)) return false;
     const fs::path path = FilePath(fileName);
     std::error_code ec;
@@ -487,6 +491,7 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
     }
 
     bool migrated = false;
+    bool repaired = false;
     if (!TryMigrateEnvelope(fileName, envelope, migrated)) {
         KeepUnusableCopy(fileName, path, bytes);
         return false;
@@ -515,7 +520,8 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
             if (missing.size() > kNamed) names += " and " + std::to_string(missing.size() - kNamed) + " more";
             Debug::LogWarning("LoadData: " + fileName + " lacks the field" + (missing.size() > 1 ? "s " : " ") + names +
                               " that every save of it holds; " + (missing.size() > 1 ? "they keep their defaults" : "it keeps its default"));
-            KeepUnusableCopy(fileName, path, bytes);
+            // Written back as it loads, so the next start does not meet the same damage.
+            repaired = KeepUnusableCopy(fileName, path, bytes);
         }
     } catch (const std::exception& ex) {
         Debug::LogError("LoadData: 反序列化业务数据失败 " + fileName + ", error: " + ex.what());
@@ -523,6 +529,17 @@ bool SaveManager::LoadRecordJson(const std::string& fileName, const std::functio
         return false;
     }
 
+    // Bytes that could not be kept aside are not written over.
+    if (Blocked(fileName)) return true;
+    if (repaired) {
+        try {
+            EnsureSaveDirectory();
+            WriteAllTextAtomic(path, EnvelopeText(BuildEnvelope(write(), CurrentSaveVersion)));
+        } catch (const std::exception& ex) {
+            Debug::LogError("LoadData: 回写迁移结果失败 " + fileName + ", error: " + ex.what());
+        }
+        return true;
+    }
     if (wasEnvelope && !migrated) return true;
 
     // The migrated record text itself goes back, not a new serialisation of the record.

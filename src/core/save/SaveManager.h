@@ -68,6 +68,16 @@ public:
             else SaveJson::Read(j, *record);
             if constexpr (SaveJson::Record<T>) return SaveJson::HoldsAnyField(j, *record);
             else return true;
+        }, [&] {
+            // The record as it loaded, for a damaged file that is written back repaired.
+            if constexpr (std::is_base_of_v<SaveDataBase, T>) {
+                record->FileName = fileName;
+                return JsonUtil::Write(record->ToJson());
+            } else if constexpr (SaveJson::Record<T>) {
+                return SaveJson::ToText(*record);
+            } else {
+                return std::string();
+            }
         });
         if (!ok) return nullptr;
         return record;
@@ -116,6 +126,8 @@ public:
 private:
     static bool SaveRecordJson(const std::string& fileName, const std::function<std::string()>& recordJson);
     // read gives false when the record held none of its fields.
-    static bool LoadRecordJson(const std::string& fileName, const std::function<bool(const std::string&)>& read);
+    // write gives the record JSON of what read loaded.
+    static bool LoadRecordJson(const std::string& fileName, const std::function<bool(const std::string&)>& read,
+                               const std::function<std::string()>& write);
     static void SaveTask();
 };

@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kRecord = R"({"level":7,"FileName":"K"})";
+// Whole, as the writer writes it: a record of the current version lacking a field is damage.
+const std::string kRecord =
+    R"({"level":7,"money":0,"speed":0.0,"open":false,"fruits":{},"crates":[],"note":null,"FileName":"K"})";
 
 class SaveLoad : public SaveFixture {};
 

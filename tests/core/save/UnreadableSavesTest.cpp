@@ -72,6 +72,8 @@ TEST_F(UnreadableSaves, NoBytesThatWereNotReadAreReplacedAndDamageIsNamed) {
          " lacks the field \"money\" that every save of it holds; it keeps its default"},
         {"a list element lacking a field", false, Envelope(1, Replaced(WholeRecord(), "\"label\"", "\"lab\"")), {}, {}, false, 1, 1,
          " lacks the field \"crates[0].label\""},
+        {"a bare record of none of its fields that can be neither copied nor moved", false, R"({"x":1})",
+         {Step::CopyAside, Step::MoveAside}, {}, true, 0, 1, " holds none of its fields"},
         {"a bare record lacking fields", false, R"({"level":7})", {}, {}, false, 0, 0, ""},
         {"a version-0 record lacking fields", false, Envelope(0, R"({"level":7})"), {}, {}, false, 0, 0, ""},
         {"prefs.json that cannot be opened", true, R"({"version":1,"entries":{}})", {}, {PrefsStep::Read}, true, 0, 1, ""},
@@ -102,7 +104,7 @@ TEST_F(UnreadableSaves, NoBytesThatWereNotReadAreReplacedAndDamageIsNamed) {
             EXPECT_FALSE(PlayerPrefs::HasKey("music_mute"));
         } else {
             const auto rec = SaveManager::LoadData<TestData>(key);
-            if (rec && !c.warned.empty()) {
+            if (rec && c.warned.find(" lacks ") != std::string::npos) {
                 EXPECT_EQ(rec->level, 7) << "the fields that are there still load";
             }
         }
