@@ -232,6 +232,6 @@ void BM_WorkerAgainstFloor(benchmark::State& state) {
     state.counters["ratio"] = ratio;
     state.counters["goal_ratio"] = ratio / 1.1;
 }
-BENCHMARK(BM_WorkerAgainstFloor)->UseManualTime();
+BENCHMARK(BM_WorkerAgainstFloor)->Iterations(20)->UseManualTime();
 
 } // namespace
