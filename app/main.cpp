@@ -2,6 +2,7 @@
 // --headless, it runs without one), loads the first scene and runs frames paced to the target
 // frame rate or as fast as it can, until a frame count, the window closing, Application::Quit or
 // SIGINT/SIGTERM; then it runs the quit notices and saves the preferences.
+#include "FrontEnd.h"
 #include "RunSetup.h"
 #include "StartupChecks.h"
 
@@ -11,7 +12,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/frontend/DesktopWindow.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/Dump.h"
 
@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -183,13 +184,16 @@ int main(int argc, char** argv) {
                                             : std::nullopt,
                           options.fast || options.frames > 0);
 
-    frontend::DesktopWindow window;
-    if (!options.headless) {
-        if (!frontend::DesktopWindow::DisplayAvailable()) Debug::LogInfo("No display answers: running without a window");
-        else if (!window.Open(windowOptions)) Debug::LogWarning("The window could not be opened: running without one");
-        if (window.isOpen()) Engine::SetFrontEnd([&window] { window.Frame(); });
+    std::unique_ptr<frontmodule::FrontEnd> window;
+    if (!options.headless && !frontmodule::DisplayNamed()) {
+        Debug::LogInfo("No display answers: running without a window");
+    } else if (!options.headless && (window = frontmodule::LoadFrontEnd())) {
+        if (!window->DisplayAvailable()) Debug::LogInfo("No display answers: running without a window");
+        else if (!window->Open(windowOptions)) Debug::LogWarning("The window could not be opened: running without one");
+        if (window->isOpen()) Engine::SetFrontEnd([&window] { window->Frame(); });
     }
-    if (!options.screenshot.empty() && !window.isOpen()) Debug::LogWarning("No window, so no screenshot");
+    const bool windowOpen = window && window->isOpen();
+    if (!options.screenshot.empty() && !windowOpen) Debug::LogWarning("No window, so no screenshot");
 
     InstallSignalHandlers();
     int exitCode = 0;
@@ -206,14 +210,14 @@ int main(int argc, char** argv) {
         Debug::LogInfo("Stopping after " + std::to_string(frames) + " frames" +
                        (g_stopSignal.load() ? " (signal)" : Application::quitRequested() ? " (quit)" : ""));
         if (options.dumpUi) std::fputs(UIKit::DumpVisibleTree().c_str(), stdout);
-        if (!options.screenshot.empty() && window.isOpen() && !window.SaveScreenshot(options.screenshot)) exitCode = 1;
+        if (!options.screenshot.empty() && windowOpen && !window->SaveScreenshot(options.screenshot)) exitCode = 1;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Fatal: ") + e.what());
         exitCode = 1;
     }
     Shutdown();
     Engine::SetFrontEnd({});
-    window.Close();
+    if (window) window->Close();
     Debug::LogInfo("Bye");
     Log::CloseFile();
     return exitCode;

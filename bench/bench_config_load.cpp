@@ -1,7 +1,10 @@
 // links: hatch_config
-// Loading the shipped design tables (assets/Configs) from their bytes in memory, paired in one
-// loop with a bare JSON parse of the same bytes: "ratio" is what the table readers cost on top of
-// the parse. The readers alone over roots already parsed are measured apart.
+// Loading the shipped design tables (assets/Configs) from their bytes in memory through the game's
+// own loader (cfg::ConfigManager::Loader: its depth guard and parse, then the table readers),
+// paired in one loop with a bare JSON parse of the same bytes: "ratio" is the load over the parse,
+// "goal_ratio" that over the 1.2 it may reach. The readers alone over roots already parsed are
+// measured apart.
+#include "config/ConfigManager.h"
 #include "config/Tables.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -55,6 +59,10 @@ void BM_LoadShippedTablesAgainstBareParse(benchmark::State& state) {
     if (!HaveTables(state)) return;
     using Clock = std::chrono::steady_clock;
     const auto& texts = Texts();
+    cfg::ConfigManager::SetTextLoader([&texts](const std::string& name) -> std::optional<std::string> {
+        const auto it = texts.find(name);
+        return it != texts.end() ? std::optional<std::string>(it->second) : std::nullopt;
+    });
     double loadSeconds = 0, parseSeconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -64,7 +72,7 @@ void BM_LoadShippedTablesAgainstBareParse(benchmark::State& state) {
         }
         const auto t1 = Clock::now();
         {
-            const cfg::Tables tables([&](const std::string& name) { return json::parse(texts.at(name)); });
+            const cfg::Tables tables(&cfg::ConfigManager::Loader);
             benchmark::DoNotOptimize(&tables);
         }
         const auto t2 = Clock::now();
@@ -75,7 +83,10 @@ void BM_LoadShippedTablesAgainstBareParse(benchmark::State& state) {
         state.SetIterationTime(load);
     }
     state.counters["parse_ms"] = benchmark::Counter(parseSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = parseSeconds > 0 ? loadSeconds / parseSeconds : 0;
+    cfg::ConfigManager::SetTextLoader({});
+    const double ratio = parseSeconds > 0 ? loadSeconds / parseSeconds : 0;
+    state.counters["ratio"] = ratio;
+    state.counters["goal_ratio"] = ratio / 1.2;
     state.counters["files"] = static_cast<double>(texts.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes()));
 }

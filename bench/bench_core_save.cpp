@@ -1,7 +1,8 @@
 // links: hatch_core hatch_framework hatch_library hatch_engine hatch_lang
 // The save pass's main-thread cost with 40 saveables (and its gathering alone), and one record's
 // write on the worker against a bare write + fsync + rename + folder fsync of the same bytes (the
-// durable-write floor).
+// durable-write floor). BM_WorkerAgainstFloor runs the two in turn, so the disk's drift falls on
+// both: "ratio" is the worker's time over the floor's, "goal_ratio" that over 1.1.
 #include "core/save/SaveManager.h"
 #include "framework/ReferencePool.h"
 
@@ -162,37 +163,75 @@ void BM_WorkerWriteOneRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkerWriteOneRecord);
 
+// One durable write of bytes to path as plainly as it can be done; false when a step fails.
+bool BareWrite(const std::string& path, const std::string& folder, const std::string& bytes) {
+    const std::string tmp = path + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(tmp.c_str(), path.c_str()) != 0) return false;
+    // The rename is durable only once the folder is on disk too, as the worker does it.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return false;
+    const bool synced = ::fsync(dirFd) == 0;
+    ::close(dirFd);
+    return synced;
+}
+
+std::string EnvelopeBytes(const SaveDataBase& rec) {
+    return SaveManager::EnvelopeText(SaveManager::BuildEnvelope(JsonUtil::Write(rec.ToJson()), 1));
+}
+
 void BM_BareWriteFsyncRename(benchmark::State& state) {
     SetUp();
     SaveManager::SetSavePath(BenchFolder() / "Save");
     BenchSaveable source("Bare");
     auto rec = source.GetSaveData();
-    const std::string bytes =
-        SaveManager::EnvelopeText(SaveManager::BuildEnvelope(JsonUtil::Write(rec->ToJson()), 1));
+    const std::string bytes = EnvelopeBytes(*rec);
     fs::create_directories(BenchFolder() / "Save");
     const std::string path = (BenchFolder() / "Save" / "Bare.json").string();
-    const std::string tmp = path + ".tmp";
     const std::string folder = (BenchFolder() / "Save").string();
-    for (auto _ : state) {
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
-            state.SkipWithError("write failed");
+    for (auto _ : state)
+        if (!BareWrite(path, folder, bytes)) {
+            state.SkipWithError("the bare write failed");
             break;
         }
-        ::close(fd);
-        if (::rename(tmp.c_str(), path.c_str()) != 0) {
-            state.SkipWithError("rename failed");
-            break;
-        }
-        // The rename is durable only once the folder is on disk too, as the worker does it.
-        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd < 0 || ::fsync(dirFd) != 0) {
-            state.SkipWithError("folder sync failed");
-            break;
-        }
-        ::close(dirFd);
-    }
 }
 BENCHMARK(BM_BareWriteFsyncRename);
+
+// The worker's write and the floor in turn, each timed on its own.
+void BM_WorkerAgainstFloor(benchmark::State& state) {
+    SetUp();
+    SaveManager::SetSavePath(BenchFolder() / "Save");
+    BenchSaveable source("Pair");
+    auto rec = source.GetSaveData();
+    const std::string bytes = EnvelopeBytes(*rec);
+    fs::create_directories(BenchFolder() / "Save");
+    const std::string path = (BenchFolder() / "Save" / "PairBare.json").string();
+    const std::string folder = (BenchFolder() / "Save").string();
+    using Clock = std::chrono::steady_clock;
+    double worker = 0, floor = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const bool saved = SaveManager::SaveData("Pair", *rec);
+        const auto t1 = Clock::now();
+        const bool bare = BareWrite(path, folder, bytes);
+        const auto t2 = Clock::now();
+        if (!saved || !bare) {
+            state.SkipWithError("a write failed");
+            break;
+        }
+        worker += std::chrono::duration<double>(t1 - t0).count();
+        floor += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    const double ratio = floor > 0 ? worker / floor : 0;
+    state.counters["worker_us"] = benchmark::Counter(worker * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["floor_us"] = benchmark::Counter(floor * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = ratio;
+    state.counters["goal_ratio"] = ratio / 1.1;
+}
+BENCHMARK(BM_WorkerAgainstFloor)->Iterations(20)->UseManualTime();
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/lang/Json.h"
 
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 namespace cfg {
@@ -26,6 +27,27 @@ ConfigManager::TextLoader CurrentLoader() {
     return s.loader;
 }
 
+// Whether arrays and objects nest deeper than maxDepth, by the brackets alone: a plain parse after
+// it needs no callback per value.
+bool NestedTooDeep(std::string_view text, std::size_t maxDepth) {
+    std::size_t depth = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char c = *p++;
+        if (c == '"') {
+            // A bracket inside a text is no nesting; an escaped quote does not end it.
+            while (p != end && *p != '"') p += *p == '\\' && p + 1 != end ? 2 : 1;
+            if (p != end) ++p;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ConfigManager::ConfigManager() : _tables(&ConfigManager::Loader) {}
@@ -35,17 +57,11 @@ nlohmann::json ConfigManager::Loader(const std::string& fileName) {
     const std::optional<std::string> text = loader ? loader(fileName) : ReadTextFromAssets(fileName);
     if (!text) throw IOException("Config table not found: Configs/" + fileName);
     // Deeper nesting than any table has is refused before anything walks (or copies) it.
-    const auto depthGuard = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        // depth counts the arrays and objects already open.
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
-        if (opens && depth >= static_cast<int>(JsonUtil::MaxDepth))
-            throw FormatException("Config table Configs/" + fileName + " is nested deeper than " +
-                                  std::to_string(JsonUtil::MaxDepth) + " levels");
-        return true;
-    };
+    if (NestedTooDeep(*text, JsonUtil::MaxDepth))
+        throw FormatException("Config table Configs/" + fileName + " is nested deeper than " +
+                              std::to_string(JsonUtil::MaxDepth) + " levels");
     try {
-        return nlohmann::json::parse(*text, depthGuard);
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         // The reader's message quotes the bad text: keep it short.
         std::string what = e.what();

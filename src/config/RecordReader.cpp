@@ -7,6 +7,7 @@
 #include "economy/wallet/ResourceData.h"
 #include "platform/lang/TypeName.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -102,6 +103,18 @@ std::string ReadString(const Json& value) {
 
 ::BigInteger ReadBigInteger(const Json& value) {
     if (!value.is_object()) FailType("an object holding a string \"value\"", value);
+    // Nearly every table number fits 64 bits: plain digits skip the big-number parse.
+    if (const auto it = value.find("value"); it != value.end() && it->is_string()) {
+        const std::string& text = it->get_ref<const std::string&>();
+        const char* first = text.data();
+        const char* const last = first + text.size();
+        if (first != last && *first == '-') ++first;
+        if (first != last && last - first <= 18 && std::all_of(first, last, [](char c) { return c >= '0' && c <= '9'; })) {
+            long long n = 0;
+            std::from_chars(text.data(), last, n);
+            return ::BigInteger(n);
+        }
+    }
     return ExternalTypeUtil::NewBigInteger(cfg::BigInteger::DeserializeBigInteger(value));
 }
 

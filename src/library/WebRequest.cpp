@@ -3,12 +3,67 @@
 #include "platform/lang/Log.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <type_traits>
 
 namespace {
+
+// The transfer library is opened on the first request: a run that makes none never loads it (nor
+// the score of libraries it pulls in).
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+
+    bool Open() {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (lib == nullptr) {
+            const char* why = dlerror();
+            Debug::LogError(std::string("Web requests are off: libcurl.so.4 could not be loaded: ") +
+                            (why != nullptr ? why : "unknown error"));
+            return false;
+        }
+        bool all = true;
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn != nullptr;
+        };
+        bind(global_init, "curl_global_init");
+        bind(easy_init, "curl_easy_init");
+        bind(easy_cleanup, "curl_easy_cleanup");
+        bind(easy_setopt, "curl_easy_setopt");
+        bind(easy_getinfo, "curl_easy_getinfo");
+        bind(easy_strerror, "curl_easy_strerror");
+        bind(multi_init, "curl_multi_init");
+        bind(multi_add_handle, "curl_multi_add_handle");
+        bind(multi_remove_handle, "curl_multi_remove_handle");
+        bind(multi_perform, "curl_multi_perform");
+        bind(multi_info_read, "curl_multi_info_read");
+        bind(slist_append, "curl_slist_append");
+        bind(slist_free_all, "curl_slist_free_all");
+        if (!all) Debug::LogError("Web requests are off: libcurl.so.4 lacks a function this game uses");
+        return all;
+    }
+};
+
+Curl& Api() {
+    static Curl curl;
+    return curl;
+}
 
 // One multi handle for the process; transfers belong to the thread that pumps them (the main thread).
 struct Multi {
@@ -16,8 +71,9 @@ struct Multi {
     std::map<CURL*, WebRequest*> owners;
 
     Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        handle = curl_multi_init();
+        if (!Api().Open()) return;
+        Api().global_init(CURL_GLOBAL_DEFAULT);
+        handle = Api().multi_init();
     }
 };
 
@@ -101,10 +157,10 @@ WebRequest::~WebRequest() {
     if (easy_ != nullptr) {
         CURL* easy = static_cast<CURL*>(easy_);
         Multi& m = TheMulti();
-        if (m.owners.erase(easy) > 0) curl_multi_remove_handle(m.handle, easy);
-        curl_easy_cleanup(easy);
+        if (m.owners.erase(easy) > 0) Api().multi_remove_handle(m.handle, easy);
+        Api().easy_cleanup(easy);
     }
-    if (headerList_ != nullptr) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+    if (headerList_ != nullptr) Api().slist_free_all(static_cast<curl_slist*>(headerList_));
 }
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
@@ -127,9 +183,9 @@ void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
     Multi& m = TheMulti();
-    CURL* easy = curl_easy_init();
+    CURL* easy = m.handle != nullptr ? Api().easy_init() : nullptr;
     if (easy == nullptr || m.handle == nullptr) {
-        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (easy != nullptr) Api().easy_cleanup(easy);
         done_ = true;
         error_ = "can't start a transfer";
         return;
@@ -137,26 +193,26 @@ void WebRequest::Send() {
     easy_ = easy;
     current_ = HasScheme(url_) ? url_ : FileUrl(url_);
     cap_ = Cap();
-    curl_easy_setopt(easy, CURLOPT_URL, current_.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    Api().easy_setopt(easy, CURLOPT_URL, current_.c_str());
+    Api().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     // Redirects are followed here, one hop at a time, so each hop can be checked (Follow).
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    Api().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // An announced size over the cap is refused before any of the body arrives.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+    Api().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
+    Api().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Api().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
     // A transfer that stalls ends with an error instead of holding its caller for ever.
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    Api().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Api().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    Api().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    Api().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
+    Api().easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_slist* list = nullptr;
-    for (const auto& h : headers_) list = curl_slist_append(list, h.c_str());
+    for (const auto& h : headers_) list = Api().slist_append(list, h.c_str());
     headerList_ = list;
-    if (list != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    if (list != nullptr) Api().easy_setopt(easy, CURLOPT_HTTPHEADER, list);
     m.owners[easy] = this;
-    curl_multi_add_handle(m.handle, easy);
+    Api().multi_add_handle(m.handle, easy);
     Pump();
 }
 
@@ -178,20 +234,20 @@ bool WebRequest::Follow(const std::string& next) {
     ++redirects_;
     CURL* easy = static_cast<CURL*>(easy_);
     // Headers asked for one host are not handed to another.
-    if (HostOf(next) != HostOf(current_)) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    if (HostOf(next) != HostOf(current_)) Api().easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     current_ = next;
     data_.clear();
-    curl_easy_setopt(easy, CURLOPT_URL, current_.c_str());
+    Api().easy_setopt(easy, CURLOPT_URL, current_.c_str());
     Multi& m = TheMulti();
     m.owners[easy] = this;
-    curl_multi_add_handle(m.handle, easy);
+    Api().multi_add_handle(m.handle, easy);
     return true;
 }
 
 void WebRequest::Finish(int curlCode) {
     CURL* easy = static_cast<CURL*>(easy_);
     long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    Api().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     responseCode_ = code;
     if (tooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
         data_.clear();
@@ -200,7 +256,7 @@ void WebRequest::Finish(int curlCode) {
     }
     if (curlCode == CURLE_OK && code >= 300 && code < 400) {
         const char* location = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        Api().easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
         if (location != nullptr) {
             const std::string next = location;
             if (Follow(next)) return;
@@ -210,12 +266,12 @@ void WebRequest::Finish(int curlCode) {
     }
     done_ = true;
     if (curlCode != CURLE_OK) {
-        error_ = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        error_ = Api().easy_strerror(static_cast<CURLcode>(curlCode));
         return;
     }
     downloadDone_ = true;
     const char* scheme = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
+    Api().easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
     const bool http = scheme != nullptr && (std::string(scheme) == "HTTP" || std::string(scheme) == "HTTPS" ||
                                             std::string(scheme) == "http" || std::string(scheme) == "https");
     if (http && code >= 400) error_ = "HTTP/1.1 " + std::to_string(code);
@@ -225,14 +281,14 @@ void WebRequest::Pump() {
     Multi& m = TheMulti();
     if (m.owners.empty()) return;
     int running = 0;
-    curl_multi_perform(m.handle, &running);
+    Api().multi_perform(m.handle, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m.handle, &left)) {
+    while (CURLMsg* msg = Api().multi_info_read(m.handle, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         const CURLcode result = msg->data.result;
         auto it = m.owners.find(easy);
-        curl_multi_remove_handle(m.handle, easy);
+        Api().multi_remove_handle(m.handle, easy);
         if (it == m.owners.end()) continue;
         WebRequest* req = it->second;
         m.owners.erase(it);
@@ -250,7 +306,7 @@ float WebRequest::downloadProgress() {
     if (!done_) Pump();
     if (downloadDone_) return 1.f;
     curl_off_t total = -1;
-    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    Api().easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total <= 0) return 0.f;
     const float p = static_cast<float>(static_cast<double>(data_.size()) / static_cast<double>(total));
     return p < 0.f ? 0.f : (p > 1.f ? 1.f : p);

@@ -1,5 +1,6 @@
 #include "config/BigInteger.h"
 #include "config/ExternalTypeUtil.h"
+#include "config/RecordReader.h"
 #include "platform/lang/Log.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +88,23 @@ TEST(BigNumber, ResourceKindsConvertToTheGamesAmounts) {
     const auto none = cfg::ExternalTypeUtil::NewResourceData(nullptr);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(typeid(*none), typeid(GameLogic::ResourceData));
+}
+
+// The table reader takes plain digits that fit 64 bits on a short path: it must read every text
+// exactly as the full parse does, the faulty ones included.
+TEST(BigNumber, TheTableReaderReadsAsTheFullParse) {
+    const char* cases[] = {
+        "0", "-0", "48", "-5", "+7", "000123", "999999999999999999", "-999999999999999999",
+        "1000000000000000000", "9223372036854775807", "-9223372036854775808", "123456789012345678901234567890",
+        " 12", "12 ", "1e3", "-", "", "12.5", "1,500", "0x10",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        LogCapture expectedLog;
+        const BigInteger expected = NewBigInteger(text);
+        const std::vector<std::string> expectedErrors = expectedLog.errors;
+        LogCapture log;
+        EXPECT_EQ(cfg::detail::ReadBigInteger(nlohmann::json{{"value", text}}), expected);
+        EXPECT_EQ(log.errors, expectedErrors);
+    }
 }

@@ -4,11 +4,13 @@
 #include "config/ConfigSerializationError.h"
 #include "platform/engine/Application.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Json.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,4 +126,31 @@ TEST(ConfigManager, MissingFileInTheAssetsFolderIsNamed) {
     EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), "Config table not found: Configs/tbegg");
     Application::SetDataPath(""); // back to the build's assets
     std::filesystem::remove_all(root);
+}
+
+// The nesting guard counts brackets, never those inside a text, whatever its escapes.
+TEST(ConfigManager, NestingIsJudgedByTheBracketsOutsideTexts) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string deepText = std::string(300, '[') + std::string(300, '{');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"at the limit", nested(JsonUtil::MaxDepth), true},
+        {"one level too deep", nested(JsonUtil::MaxDepth + 1), false},
+        {"brackets inside a text", "[\"" + deepText + "\"]", true},
+        {"after an escaped quote", "[\"a\\\"" + deepText + "\"]", true},
+        {"after an escaped backslash", "[\"a\\\\\", " + nested(JsonUtil::MaxDepth) + "]", false},
+        {"many side by side", "[" + [] { std::string s; for (int i = 0; i < 300; ++i) s += "[[]],"; return s; }() + "[]]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigManager::SetTextLoader([&c](const std::string&) -> std::optional<std::string> { return c.text; });
+        const std::string error = ErrorText([] { ConfigManager::Loader("tbdeep"); });
+        if (c.loads) EXPECT_EQ(error, "");
+        else EXPECT_NE(error.find("Configs/tbdeep is nested deeper than 256 levels"), std::string::npos) << error;
+    }
+    ConfigManager::SetTextLoader({});
 }

@@ -8,11 +8,33 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct ComponentType;
+
+namespace engine_detail {
+// What the engine needs to know of a component's class without a cast: its kind, and which frame
+// and contact callbacks it overrides (an override that is not there is never called).
+enum Trait : std::uint32_t {
+    kBehaviour = 1u << 0,
+    kMonoBehaviour = 1u << 1,
+    kCollider = 1u << 2,
+    kRigidbody = 1u << 3,
+    kCharacterController = 1u << 4,
+    kFixedUpdate = 1u << 5,
+    kUpdate = 1u << 6,
+    kLateUpdate = 1u << 7,
+    kTriggerEnter = 1u << 8,
+    kTriggerStay = 1u << 9,
+    kTriggerExit = 1u << 10,
+    kCollisionEnter = 1u << 11,
+    kCollisionStay = 1u << 12,
+    kCollisionExit = 1u << 13,
+};
+} // namespace engine_detail
 
 class Component : public Object {
 public:
@@ -34,6 +56,8 @@ public:
 
     // The registered (or C++) type of this component.
     const ComponentType& type() const { return *type_; }
+    // engine_detail::Trait bits of its class.
+    std::uint32_t traits() const { return traits_; }
 
     // No serialised fields at this level; see HATCH_FIELDS in ComponentRegistry.h.
     template <class V> void VisitFields(V&) {}
@@ -53,6 +77,7 @@ private:
     friend class Behaviour;
     GameObject* gameObject_ = nullptr;
     const ComponentType* type_ = nullptr;
+    std::uint32_t traits_ = 0;
     bool awake_ = false;      // Awake has run
     bool destroying_ = false; // destruction has begun
 };
@@ -82,5 +107,6 @@ private:
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
-    std::size_t slot_ = static_cast<std::size_t>(-1); // index in the frame's behaviour list
+    // Index in each phase's list (FixedUpdate, Update, LateUpdate) of a class that has the phase.
+    std::size_t phaseSlot_[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)};
 };

@@ -30,6 +30,7 @@
 #include "platform/lang/Json.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -264,20 +265,56 @@ struct FieldCodec<T, std::enable_if_t<engine_detail::HasVisitFields<T>::value &&
 struct ComponentType {
     std::string name;                                 // registered name, or the C++ name
     bool registered = false;
+    std::uint32_t traits = 0;                         // engine_detail::Trait bits
     std::function<std::unique_ptr<Component>()> create; // empty for types that cannot be made
     void (*write)(Component&, Json&, FieldWriteContext&) = nullptr;
     void (*read)(Component&, const Json&, FieldReadContext&) = nullptr;
     std::map<std::string, std::function<void(Component&)>, std::less<>> messages;
 };
 
+class MonoBehaviour;
+class Collider;
+class Collision;
+class Rigidbody;
+class CharacterController;
+
 namespace engine_detail {
 std::string DemangledName(const std::type_info& type);
+
+// A class keeps a callback of Base when &T::name still names Base's (an override, hidden or not,
+// names the deriving class's).
+#define HATCH_DETAIL_KEEPS(T, Base, name, ...) requires { { &T::name } -> std::same_as<void (Base::*)(__VA_ARGS__)>; }
+
+template <class T> constexpr std::uint32_t TraitsOf() {
+    std::uint32_t t = 0;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        t |= kBehaviour;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, Behaviour, FixedUpdate)) t |= kFixedUpdate;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, Behaviour, Update)) t |= kUpdate;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, Behaviour, LateUpdate)) t |= kLateUpdate;
+    }
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>) {
+        t |= kMonoBehaviour;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, MonoBehaviour, OnTriggerEnter, Collider*)) t |= kTriggerEnter;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, MonoBehaviour, OnTriggerStay, Collider*)) t |= kTriggerStay;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, MonoBehaviour, OnTriggerExit, Collider*)) t |= kTriggerExit;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, MonoBehaviour, OnCollisionEnter, const Collision&)) t |= kCollisionEnter;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, MonoBehaviour, OnCollisionStay, const Collision&)) t |= kCollisionStay;
+        if constexpr (!HATCH_DETAIL_KEEPS(T, MonoBehaviour, OnCollisionExit, const Collision&)) t |= kCollisionExit;
+    }
+    if constexpr (std::is_base_of_v<Collider, T>) t |= kCollider;
+    if constexpr (std::is_base_of_v<Rigidbody, T>) t |= kRigidbody;
+    if constexpr (std::is_base_of_v<CharacterController, T>) t |= kCharacterController;
+    return t;
+}
+#undef HATCH_DETAIL_KEEPS
 } // namespace engine_detail
 
 template <class T> const ComponentType& TypeOf() {
     static ComponentType* type = [] {
         auto* t = new ComponentType();
         t->name = engine_detail::DemangledName(typeid(T));
+        t->traits = engine_detail::TraitsOf<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             t->create = [] { return std::unique_ptr<Component>(new T()); };
         if constexpr (engine_detail::HasVisitFields<T>::value) {

@@ -51,9 +51,10 @@ void World::Step(float dt) {
             fixedTime_ = static_cast<double>(fixedSteps_) * step;
             inFixed_ = true;
             RunStarts();
-            const std::size_t n = behaviours_.size();
+            const auto& list = phaseLists_[0];
+            const std::size_t n = list.size();
             for (std::size_t i = 0; i < n; ++i) {
-                Behaviour* b = behaviours_[i];
+                Behaviour* b = list[i];
                 if (b == nullptr || !b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
                 Call(b, "FixedUpdate", [b] { b->FixedUpdate(); });
             }
@@ -64,9 +65,10 @@ void World::Step(float dt) {
     {
         PhaseScope p(phase_, FramePhase::Update);
         RunStarts();
-        const std::size_t n = behaviours_.size();
+        const auto& list = phaseLists_[1];
+        const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
+            Behaviour* b = list[i];
             if (b == nullptr || !b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
             Call(b, "Update", [b] { b->Update(); });
         }
@@ -85,9 +87,10 @@ void World::Step(float dt) {
     }
     {
         PhaseScope p(phase_, FramePhase::LateUpdate);
-        const std::size_t n = behaviours_.size();
+        const auto& list = phaseLists_[2];
+        const std::size_t n = list.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
+            Behaviour* b = list[i];
             if (b == nullptr || !b->started_ || !b->enabled_ || !b->gameObject_->activeInHierarchy_) continue;
             Call(b, "LateUpdate", [b] { b->LateUpdate(); });
         }
@@ -108,14 +111,17 @@ void World::Step(float dt) {
         }
     }
     if (behavioursDirty_) {
-        std::size_t out = 0;
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b == nullptr) continue;
-            b->slot_ = out;
-            behaviours_[out++] = b;
+        for (std::size_t phase = 0; phase < 3; ++phase) {
+            auto& list = phaseLists_[phase];
+            std::size_t out = 0;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                Behaviour* b = list[i];
+                if (b == nullptr) continue;
+                b->phaseSlot_[phase] = out;
+                list[out++] = b;
+            }
+            list.resize(out);
         }
-        behaviours_.resize(out);
         behavioursDirty_ = false;
     }
     inFrame_ = false;
@@ -167,13 +173,14 @@ void World::Reset() {
     ownedAssets_.clear();
     quitting_ = false;
 
-    behaviours_.clear();
+    for (auto& list : phaseLists_) list.clear();
     behavioursDirty_ = false;
     pendingStart_.clear();
     pendingDestroy_.clear();
     delayedDestroy_.clear();
-    colliders_.clear();
+    liveColliders_.clear();
     bodies_.clear();
+    bodiesUnsorted_ = false;
     pairs_.clear();
     contacts_.clear();
     ignoreLayers_.fill(0);

@@ -17,6 +17,37 @@ enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
 struct ComponentType;
 template <class T> const ComponentType& TypeOf();
+class MonoBehaviour;
+class Collider;
+
+namespace engine_detail {
+// The component as a T, or nullptr: a look at its class's traits and type first, so the common
+// misses (and hits on the exact class) need no dynamic_cast.
+template <class T> T* ComponentAs(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);
+    } else if constexpr (std::is_same_v<T, Behaviour>) {
+        return (c->traits() & kBehaviour) != 0 ? static_cast<T*>(c) : nullptr;
+    } else if constexpr (std::is_same_v<T, MonoBehaviour>) {
+        return (c->traits() & kMonoBehaviour) != 0 ? static_cast<T*>(c) : nullptr;
+    } else if constexpr (std::is_same_v<T, Collider>) {
+        return (c->traits() & kCollider) != 0 ? static_cast<T*>(c) : nullptr;
+    } else {
+        if (&c->type() == &TypeOf<T>()) return static_cast<T*>(c);
+        if constexpr (std::is_final_v<T>) return nullptr;
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>) {
+            if ((c->traits() & kMonoBehaviour) == 0) return nullptr;
+        } else if constexpr (std::is_base_of_v<Collider, T>) {
+            if ((c->traits() & kCollider) == 0) return nullptr;
+        } else if constexpr (std::is_base_of_v<Behaviour, T>) {
+            if ((c->traits() & kBehaviour) == 0) return nullptr;
+        }
+        return dynamic_cast<T*>(c);
+    }
+}
+} // namespace engine_detail
 
 class GameObject final : public Object {
 public:
@@ -53,14 +84,14 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = engine_detail::ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> bool TryGetComponent(T*& out) const { return (out = GetComponent<T>()) != nullptr; }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = engine_detail::ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects are skipped unless includeInactive.
@@ -115,7 +146,7 @@ private:
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !SearchActive()) return;
         for (const auto& c : components_)
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = engine_detail::ComponentAs<T>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren(out, includeInactive);
     }

@@ -145,6 +145,7 @@ void Transform::Detach() {
         auto& ch = parent_->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
         parent_ = nullptr;
+        World::ForgetBodies(gameObject());
     } else if (SceneData* s = w.SceneOf(gameObject()->scene_)) {
         s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), gameObject()), s->roots.end());
     }
@@ -158,6 +159,7 @@ void Transform::Attach(Transform* parent, int index) {
         auto& ch = parent->children_;
         const int at = index < 0 ? static_cast<int>(ch.size()) : std::min(index, static_cast<int>(ch.size()));
         ch.insert(ch.begin() + at, this);
+        World::ForgetBodies(g);
         if (!g->isAsset()) w.SetSceneRecursive(g, parent->gameObject()->scene_);
     } else if (SceneData* s = w.SceneOf(g->scene_)) {
         s->roots.push_back(g);

@@ -5,9 +5,35 @@
 #include <algorithm>
 #include <cxxabi.h>
 
-World& World::Get() {
+World& World::Make() {
     static World world;
+    instance_ = &world;
     return world;
+}
+
+namespace {
+constexpr std::uint32_t kPhaseTraits[3] = {engine_detail::kFixedUpdate, engine_detail::kUpdate,
+                                           engine_detail::kLateUpdate};
+constexpr std::uint32_t kBodyTraits = engine_detail::kRigidbody | engine_detail::kCharacterController;
+} // namespace
+
+void World::Enlist(Behaviour* b) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        if ((b->traits_ & kPhaseTraits[i]) == 0) continue;
+        b->phaseSlot_[i] = phaseLists_[i].size();
+        phaseLists_[i].push_back(b);
+    }
+}
+
+void World::Unlist(Behaviour* b) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto& list = phaseLists_[i];
+        const std::size_t slot = b->phaseSlot_[i];
+        if (slot < list.size() && list[slot] == b) {
+            list[slot] = nullptr;
+            behavioursDirty_ = true;
+        }
+    }
 }
 
 World::World() {
@@ -65,6 +91,7 @@ GameObject* World::NewObject(std::string name, int scene, bool asset) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = g;
     t->type_ = &TypeOf<Transform>();
+    t->traits_ = t->type_->traits;
     t->awake_ = !asset;
     g->transform_ = t.get();
     g->components_.push_back(std::move(t));
@@ -93,17 +120,16 @@ Component* World::AddComponent(GameObject* g, const ComponentType& type) {
     Component* raw = c.get();
     raw->gameObject_ = g;
     raw->type_ = &type;
+    raw->traits_ = type.traits;
     g->components_.push_back(std::move(c));
+    if ((raw->traits_ & kBodyTraits) != 0) ForgetBodies(g);
     if (!g->activeInHierarchy_) return raw;
 
     // On an active object the component wakes at once.
     const ObjectId id = raw->GetInstanceID();
     raw->awake_ = true;
-    Behaviour* b = dynamic_cast<Behaviour*>(raw);
-    if (b != nullptr) {
-        b->slot_ = behaviours_.size();
-        behaviours_.push_back(b);
-    }
+    Behaviour* b = (raw->traits_ & engine_detail::kBehaviour) != 0 ? static_cast<Behaviour*>(raw) : nullptr;
+    if (b != nullptr) Enlist(b);
     Call(raw, "Awake", [&] { raw->EngineAwake(); });
     if (b != nullptr && Alive(id)) Call(raw, "Awake", [&] { b->Awake(); });
     if (!Alive(id) || !g->activeInHierarchy_) return Alive(id) ? raw : nullptr;
@@ -160,8 +186,9 @@ void World::RefreshActive(GameObject* root) {
             Component* c = g->components_[i].get();
             if (!c->awake_) continue;
             const ObjectId cid = c->GetInstanceID();
-            if (dynamic_cast<MonoBehaviour*>(c) != nullptr) StopRoutinesOf(cid);
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if ((c->traits_ & engine_detail::kMonoBehaviour) != 0) StopRoutinesOf(cid);
+            if ((c->traits_ & engine_detail::kBehaviour) != 0) {
+                auto* b = static_cast<Behaviour*>(c);
                 if (b->enableCalled_) {
                     b->enableCalled_ = false;
                     Call(c, "OnDisable", [&] { b->EngineDisable(); });
@@ -181,13 +208,10 @@ void World::RefreshActive(GameObject* root) {
             if (!g->activeInHierarchy_) break;
             Component* c = g->components_[i].get();
             const ObjectId cid = c->GetInstanceID();
-            Behaviour* b = dynamic_cast<Behaviour*>(c);
+            Behaviour* b = (c->traits_ & engine_detail::kBehaviour) != 0 ? static_cast<Behaviour*>(c) : nullptr;
             if (!c->awake_) {
                 c->awake_ = true;
-                if (b != nullptr) {
-                    b->slot_ = behaviours_.size();
-                    behaviours_.push_back(b);
-                }
+                if (b != nullptr) Enlist(b);
                 Call(c, "Awake", [&] { c->EngineAwake(); });
                 if (b != nullptr && Alive(cid)) Call(c, "Awake", [&] { b->Awake(); });
                 if (!Alive(gid)) break;
@@ -282,9 +306,9 @@ void World::DestroyNow(Object* o) {
         c->destroying_ = true;
         const ObjectId id = c->GetInstanceID();
         GameObject* g = c->gameObject_;
-        if (auto* col = dynamic_cast<Collider*>(c)) EndPairsOf(col);
-        if (dynamic_cast<MonoBehaviour*>(c) != nullptr) StopRoutinesOf(id);
-        auto* b = dynamic_cast<Behaviour*>(c);
+        if ((c->traits_ & engine_detail::kCollider) != 0) EndPairsOf(static_cast<Collider*>(c));
+        if ((c->traits_ & engine_detail::kMonoBehaviour) != 0) StopRoutinesOf(id);
+        auto* b = (c->traits_ & engine_detail::kBehaviour) != 0 ? static_cast<Behaviour*>(c) : nullptr;
         if (b != nullptr && b->enableCalled_) {
             b->enableCalled_ = false;
             Call(c, "OnDisable", [&] { b->EngineDisable(); });
@@ -294,16 +318,15 @@ void World::DestroyNow(Object* o) {
             Call(c, "OnDestroy", [&] { c->EngineDestroy(); });
             if (b != nullptr) Call(c, "OnDestroy", [&] { b->OnDestroy(); });
         }
-        if (b != nullptr && b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
-            behaviours_[b->slot_] = nullptr;
-            behavioursDirty_ = true;
-        }
+        if (b != nullptr) Unlist(b);
         if (Alive(id)) {
             auto& list = g->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
             if (it != list.end()) {
+                const bool body = ((*it)->traits_ & kBodyTraits) != 0;
                 std::unique_ptr<Component> dying = std::move(*it);
                 list.erase(it);
+                if (body) ForgetBodies(g);
             }
         }
         return;
@@ -341,10 +364,13 @@ void World::DestroyNow(Object* o) {
                 Component* c = g->components_[i].get();
                 if (c->destroying_) continue;
                 c->destroying_ = true;
-                if (dynamic_cast<MonoBehaviour*>(c) != nullptr) StopRoutinesOf(c->GetInstanceID());
+                if ((c->traits_ & engine_detail::kMonoBehaviour) != 0) StopRoutinesOf(c->GetInstanceID());
                 if (!c->awake_) continue;
                 Call(c, "OnDestroy", [&] { c->EngineDestroy(); });
-                if (auto* b = dynamic_cast<Behaviour*>(c)) Call(c, "OnDestroy", [&] { b->OnDestroy(); });
+                if ((c->traits_ & engine_detail::kBehaviour) != 0) {
+                    auto* b = static_cast<Behaviour*>(c);
+                    Call(c, "OnDestroy", [&] { b->OnDestroy(); });
+                }
             }
         }
     }
@@ -363,11 +389,7 @@ void World::DestroyNow(Object* o) {
         if (found == owned_.end()) continue;
         GameObject* g = found->second.get();
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && b->slot_ < behaviours_.size() &&
-                                                             behaviours_[b->slot_] == b) {
-                behaviours_[b->slot_] = nullptr;
-                behavioursDirty_ = true;
-            }
+            if ((c->traits_ & engine_detail::kBehaviour) != 0) Unlist(static_cast<Behaviour*>(c.get()));
         g->transform_->children_.clear();
         std::unique_ptr<GameObject> dying = std::move(found->second);
         owned_.erase(found);

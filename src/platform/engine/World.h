@@ -63,7 +63,10 @@ struct PendingLoad {
 
 class World {
 public:
-    static World& Get();
+    static World& Get() {
+        if (instance_ == nullptr) [[unlikely]] return Make();
+        return *instance_;
+    }
     World();
     ~World();
 
@@ -124,12 +127,23 @@ public:
     void ClearRoutines();
 
     // Physics (Physics/Collider.cpp).
+    using PairKey = std::pair<ObjectId, ObjectId>; // the lower id first
     void PhysicsStep();
     void EndPairsOf(Collider* c);
     void DeliverTrigger(Collider* self, Collider* other, int kind);
     void DeliverCollision(Collider* self, Collider* other, int kind);
-    // Gravity, motion and resting on boxes; fills the pairs of colliders resting on a box.
-    void MoveBodies(std::set<std::pair<ObjectId, ObjectId>>& resting);
+    // Gravity, motion and resting on boxes; fills resting_ with the colliders resting on a box.
+    void MoveBodies();
+    // The colliders at and below g forget their body lookups (a body came or went, or g moved).
+    static void ForgetBodies(GameObject* g);
+    void AddLiveCollider(Collider* c);
+    void RemoveLiveCollider(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+
+    // The frame's behaviour lists: every woken behaviour, and per phase those whose class has it.
+    void Enlist(Behaviour* b);
+    void Unlist(Behaviour* b);
 
     // Scenes (SceneLoading.cpp).
     void ActivateLoad(PendingLoad& load);
@@ -149,7 +163,9 @@ public:
     int persistentScene_ = 0;
     int nextScene_ = 1;
 
-    std::vector<Behaviour*> behaviours_;
+    // The woken behaviours whose class has FixedUpdate, Update and LateUpdate, in wake order; a
+    // destroyed one leaves a null until the end of the frame.
+    std::array<std::vector<Behaviour*>, 3> phaseLists_;
     bool behavioursDirty_ = false;
     std::vector<ObjectId> pendingStart_;
     std::vector<ObjectId> pendingDestroy_;
@@ -174,11 +190,40 @@ public:
     std::uint64_t nextRoutine_ = 1;
 
     // Physics.
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
-    std::map<std::pair<ObjectId, ObjectId>, bool> pairs_;    // trigger pairs
-    std::map<std::pair<ObjectId, ObjectId>, bool> contacts_; // solid pairs
+    std::vector<Collider*> liveColliders_; // enabled on active objects, in no order
+    std::vector<Rigidbody*> bodies_;       // on active objects, in wake order once sorted
+    std::uint64_t bodyWakes_ = 0;
+    bool bodiesUnsorted_ = false;
+    std::vector<PairKey> pairs_;    // trigger pairs, in order
+    std::vector<PairKey> contacts_; // solid pairs, in order
     std::array<std::uint32_t, 32> ignoreLayers_{};
+    // Kept between steps so a step allocates nothing.
+    struct PhysicsEntry {
+        Collider* c;
+        ObjectId id;
+        Collider::Shape shape;
+        Bounds bounds;
+        const Transform* body;
+        bool moving; // attached to a body that is not kinematic
+        int layer;
+    };
+    struct PhysicsFloor {
+        Collider* c;
+        Collider::Shape shape;
+        int layer;
+    };
+    std::vector<PhysicsEntry> live_;
+    std::vector<std::pair<float, std::size_t>> sweep_; // entries by their least x
+    std::vector<PairKey> nextPairs_, nextContacts_, previousPairs_, previousContacts_;
+    struct Resting {
+        PairKey key;
+        Collider* body;  // the resting collider
+        Collider* floor; // the box under it
+    };
+    std::vector<Resting> resting_;
+    std::vector<PhysicsFloor> floors_;
+    std::vector<std::pair<Rigidbody*, Collider*>> own_;
+    std::vector<float> before_;
 
     // Scenes being loaded.
     std::vector<PendingLoad> loads_;
@@ -197,6 +242,8 @@ public:
     void RunDueCalls();
 
     std::function<void()> frontEnd_;
+    static inline World* instance_ = nullptr;
+    static World& Make();
     bool quitting_ = false;
     bool activating_ = false; // a scene is being built and woken
 };

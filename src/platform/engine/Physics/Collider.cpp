@@ -3,6 +3,7 @@
 #include "platform/lang/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -88,16 +89,58 @@ float PointBoxDist2(const Collider::Shape& box, const Vector3& p) {
     return glm::dot(d, d);
 }
 
-// The distance from a point on the segment to a box is convex along the segment.
+// The squared distance from a point of the segment to the box, in the box's frame, is a sum of one
+// clamped quadratic per axis: a single quadratic between the points where the segment crosses a
+// face plane. The least of each piece's minimum is the exact distance.
 float SegmentBoxDist2(const Collider::Shape& box, const Vector3& a, const Vector3& b) {
-    float lo = 0.f, hi = 1.f;
-    auto f = [&](float t) { return PointBoxDist2(box, a + (b - a) * t); };
-    for (int i = 0; i < 60 && hi - lo > 1e-6f; ++i) {
-        const float m1 = lo + (hi - lo) / 3.f, m2 = hi - (hi - lo) / 3.f;
-        if (f(m1) <= f(m2)) hi = m2;
-        else lo = m1;
+    if (a == b) return PointBoxDist2(box, a);
+    const glm::quat inv = glm::conjugate(box.rotation);
+    const Vector3 o = inv * (a - box.center);
+    const Vector3 d = inv * (b - a);
+    const Vector3& h = box.halfSize;
+    auto at = [&](float t) {
+        float sum = 0.f;
+        for (int i = 0; i < 3; ++i) {
+            const float out = std::abs(o[i] + d[i] * t) - h[i];
+            if (out > 0.f) sum += out * out;
+        }
+        return sum;
+    };
+    // 0, 1 and where the segment crosses each of the six face planes, in order.
+    std::array<float, 8> cuts{};
+    std::size_t n = 0;
+    cuts[n++] = 0.f;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.f) continue;
+        for (const float face : {-h[i], h[i]}) {
+            const float t = (face - o[i]) / d[i];
+            if (!(t > 0.f && t < 1.f)) continue;
+            std::size_t k = n++;
+            for (; k > 1 && cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
+            cuts[k] = t;
+        }
     }
-    return std::min({f(0.f), f(1.f), f((lo + hi) * 0.5f)});
+    cuts[n++] = 1.f;
+    float best = std::min(at(0.f), at(1.f));
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const float lo = cuts[k], hi = cuts[k + 1];
+        if (hi <= lo) continue;
+        const float mid = (lo + hi) * 0.5f;
+        // On this piece each axis is inside its slab or beyond one face: sum of (e + d t)^2.
+        float A = 0.f, B = 0.f;
+        for (int i = 0; i < 3; ++i) {
+            const float v = o[i] + d[i] * mid;
+            if (v > h[i]) {
+                A += d[i] * d[i];
+                B += (o[i] - h[i]) * d[i];
+            } else if (v < -h[i]) {
+                A += d[i] * d[i];
+                B += (o[i] + h[i]) * d[i];
+            }
+        }
+        best = std::min(best, at(A > 0.f ? std::clamp(-B / A, lo, hi) : mid));
+    }
+    return best;
 }
 
 bool BoxBox(const Collider::Shape& A, const Collider::Shape& B) {
@@ -150,15 +193,6 @@ Bounds BoundsOf(const Collider::Shape& s) {
     return b;
 }
 
-const Transform* BodyOf(const Collider* c) {
-    for (const GameObject* g = c->gameObject(); g != nullptr;) {
-        if (g->GetComponent<Rigidbody>() != nullptr || g->GetComponent<CharacterController>() != nullptr) return g->transform();
-        const Transform* p = g->transform()->parent();
-        g = p != nullptr ? p->gameObject() : nullptr;
-    }
-    return nullptr;
-}
-
 enum TriggerKind { kEnter = 0, kStay = 1, kExit = 2 };
 
 // How close a body's bottom must be to a box's top to rest on it (float slack of the moves).
@@ -193,7 +227,30 @@ bool LayersCollide(const std::array<std::uint32_t, 32>& ignore, int a, int b) {
     return (ignore[static_cast<std::size_t>(a)] >> b & 1u) == 0;
 }
 
-std::pair<ObjectId, ObjectId> PairKey(ObjectId a, ObjectId b) { return {std::min(a, b), std::max(a, b)}; }
+World::PairKey KeyOf(ObjectId a, ObjectId b) { return {std::min(a, b), std::max(a, b)}; }
+
+bool Has(const std::vector<World::PairKey>& sorted, const World::PairKey& key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
+}
+
+// Whether a component of g has the callback: one without it is never called.
+bool Hears(const GameObject* g, std::uint32_t callback) {
+    if (g == nullptr || !g->activeInHierarchy()) return false;
+    for (int i = 0; i < g->componentCount(); ++i)
+        if ((g->GetComponentAt(i)->traits() & callback) != 0) return true;
+    return false;
+}
+
+// Whether anyone would hear this side's trigger or contact report.
+bool SideHears(const Collider* c, bool solid, std::uint32_t callback) {
+    if (Hears(c->gameObject(), callback)) return true;
+    if (!solid) return false;
+    const Rigidbody* rb = c->attachedRigidbody();
+    return rb != nullptr && rb->gameObject() != c->gameObject() && Hears(rb->gameObject(), callback);
+}
+
+// Slack on the sweep's axis: the exact bounds test decides, the sweep only never misses a pair.
+constexpr float kSweepSlack = 1e-3f;
 
 } // namespace
 
@@ -219,7 +276,22 @@ bool Collider::Overlap(const Shape& a, const Shape& b) {
     return SegmentSegmentDist2(a.a, a.b, b.a, b.b) <= r * r;
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
+void Collider::FindBody() const {
+    body_ = nullptr;
+    bodyTransform_ = nullptr;
+    for (const GameObject* g = gameObject(); g != nullptr;) {
+        Rigidbody* rb = g->GetComponent<Rigidbody>();
+        if (bodyTransform_ == nullptr && (rb != nullptr || g->GetComponent<CharacterController>() != nullptr))
+            bodyTransform_ = g->transform();
+        if (rb != nullptr) {
+            body_ = rb;
+            break;
+        }
+        const Transform* p = g->transform()->parent();
+        g = p != nullptr ? p->gameObject() : nullptr;
+    }
+    bodyKnown_ = true;
+}
 
 Bounds Collider::bounds() const { return BoundsOf(WorldShape()); }
 
@@ -232,11 +304,34 @@ Vector3 Collider::ClosestPoint(const Vector3& point) const {
     return len <= s.radius ? point : onAxis + d * (s.radius / len);
 }
 
-void Collider::EngineAwake() { World::Get().colliders_.push_back(this); }
+// One freed without its callbacks (a quiet free) leaves no dangling entry.
+Collider::~Collider() { World::Get().RemoveLiveCollider(this); }
+Rigidbody::~Rigidbody() { World::Get().RemoveBody(this); }
 
-void Collider::EngineDestroy() {
-    auto& list = World::Get().colliders_;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+void Collider::EngineAwake() {}
+void Collider::EngineEnable() { World::Get().AddLiveCollider(this); }
+void Collider::EngineDisable() { World::Get().RemoveLiveCollider(this); }
+void Collider::EngineDestroy() { World::Get().RemoveLiveCollider(this); }
+
+void World::AddLiveCollider(Collider* c) {
+    if (c->liveSlot_ < liveColliders_.size() && liveColliders_[c->liveSlot_] == c) return;
+    c->liveSlot_ = liveColliders_.size();
+    liveColliders_.push_back(c);
+}
+
+void World::RemoveLiveCollider(Collider* c) {
+    const std::size_t slot = c->liveSlot_;
+    if (slot >= liveColliders_.size() || liveColliders_[slot] != c) return;
+    liveColliders_[slot] = liveColliders_.back();
+    liveColliders_[slot]->liveSlot_ = slot;
+    liveColliders_.pop_back();
+    c->liveSlot_ = static_cast<std::size_t>(-1);
+}
+
+void World::ForgetBodies(GameObject* g) {
+    for (const auto& c : g->components_)
+        if ((c->traits_ & engine_detail::kCollider) != 0) static_cast<Collider*>(c.get())->bodyKnown_ = false;
+    for (Transform* child : g->transform_->children_) ForgetBodies(child->gameObject());
 }
 
 Collider::Shape BoxCollider::WorldShape() const {
@@ -277,11 +372,25 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
     return true;
 }
 
-void Rigidbody::EngineAwake() { World::Get().bodies_.push_back(this); }
+void Rigidbody::EngineAwake() { wakeOrder_ = ++World::Get().bodyWakes_; }
+void Rigidbody::EngineEnable() { World::Get().AddBody(this); }
+void Rigidbody::EngineDisable() { World::Get().RemoveBody(this); }
+void Rigidbody::EngineDestroy() { World::Get().RemoveBody(this); }
 
-void Rigidbody::EngineDestroy() {
-    auto& list = World::Get().bodies_;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+// Bodies move in the order they woke: one may carry another.
+void World::AddBody(Rigidbody* rb) {
+    if (rb->slot_ < bodies_.size() && bodies_[rb->slot_] == rb) return;
+    rb->slot_ = bodies_.size();
+    bodies_.push_back(rb);
+    bodiesUnsorted_ = true;
+}
+
+void World::RemoveBody(Rigidbody* rb) {
+    const std::size_t slot = rb->slot_;
+    if (slot >= bodies_.size() || bodies_[slot] != rb) return;
+    bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = slot; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
+    rb->slot_ = static_cast<std::size_t>(-1);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -322,9 +431,12 @@ void World::DeliverTrigger(Collider* self, Collider* other, int kind) {
     if (!g->activeInHierarchy_) return;
     const ObjectId gid = g->GetInstanceID(), oid = other->GetInstanceID();
     static const char* const names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    const std::uint32_t wanted = engine_detail::kMonoBehaviour | (engine_detail::kTriggerEnter << kind);
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
-        auto* mb = dynamic_cast<MonoBehaviour*>(g->components_[i].get());
-        if (mb == nullptr || !mb->awake_ || mb->destroying_) continue;
+        Component* c = g->components_[i].get();
+        if ((c->traits_ & wanted) != wanted) continue;
+        auto* mb = static_cast<MonoBehaviour*>(c);
+        if (!mb->awake_ || mb->destroying_) continue;
         Call(mb, names[kind], [&] {
             if (kind == kEnter) mb->OnTriggerEnter(other);
             else if (kind == kStay) mb->OnTriggerStay(other);
@@ -337,16 +449,20 @@ void World::DeliverTrigger(Collider* self, Collider* other, int kind) {
 void World::DeliverCollision(Collider* self, Collider* other, int kind) {
     const ObjectId sid = self->GetInstanceID(), oid = other->GetInstanceID();
     // The collider's own object hears it, and so does its body's object when that is another one.
-    std::vector<ObjectId> hearers{self->gameObject()->GetInstanceID()};
+    std::array<ObjectId, 2> hearers{self->gameObject()->GetInstanceID(), 0};
     if (const Rigidbody* rb = self->attachedRigidbody(); rb != nullptr && rb->gameObject() != self->gameObject())
-        hearers.push_back(rb->gameObject()->GetInstanceID());
+        hearers[1] = rb->gameObject()->GetInstanceID();
     static const char* const names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    const std::uint32_t wanted = engine_detail::kMonoBehaviour | (engine_detail::kCollisionEnter << kind);
     for (ObjectId gid : hearers) {
-        auto* g = dynamic_cast<GameObject*>(Find(gid));
+        if (gid == 0) continue;
+        auto* g = static_cast<GameObject*>(Find(gid));
         if (g == nullptr || !g->activeInHierarchy_) continue;
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
-            auto* mb = dynamic_cast<MonoBehaviour*>(g->components_[i].get());
-            if (mb == nullptr || !mb->awake_ || mb->destroying_) continue;
+            Component* c = g->components_[i].get();
+            if ((c->traits_ & wanted) != wanted) continue;
+            auto* mb = static_cast<MonoBehaviour*>(c);
+            if (!mb->awake_ || mb->destroying_) continue;
             // Read afresh: a callback may have removed the other side's body.
             Collision collision;
             collision.collider = other;
@@ -366,16 +482,15 @@ void World::EndPairsOf(Collider* c) {
     for (const bool solid : {false, true}) {
         auto& pairs = solid ? contacts_ : pairs_;
         std::vector<ObjectId> others;
-        for (auto it = pairs.begin(); it != pairs.end();) {
-            if (it->first.first == id || it->first.second == id) {
-                others.push_back(it->first.first == id ? it->first.second : it->first.first);
-                it = pairs.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        const auto ended = std::remove_if(pairs.begin(), pairs.end(), [&](const PairKey& key) {
+            if (key.first != id && key.second != id) return false;
+            others.push_back(key.first == id ? key.second : key.first);
+            return true;
+        });
+        pairs.erase(ended, pairs.end());
         for (ObjectId o : others) {
-            auto* other = dynamic_cast<Collider*>(Find(o));
+            // Ids are never reused: a live id in a pair is still that collider.
+            auto* other = static_cast<Collider*>(Find(o));
             if (other == nullptr || !Alive(id) || other->destroying_) continue;
             if (solid) DeliverCollision(other, c, kExit);
             else DeliverTrigger(other, c, kExit);
@@ -383,21 +498,27 @@ void World::EndPairsOf(Collider* c) {
     }
 }
 
-void World::MoveBodies(std::set<std::pair<ObjectId, ObjectId>>& resting) {
+void World::MoveBodies() {
     const float dt = fixedDeltaTime_;
+    resting_.clear();
     // The solid colliders of each moving body, and the boxes bodies can rest on: static ones and
     // those of kinematic bodies.
-    std::unordered_map<const Rigidbody*, std::vector<Collider*>> own;
-    struct Floor { Collider* c; Collider::Shape shape; int layer; };
-    std::vector<Floor> floors;
-    for (Collider* c : colliders_) {
+    own_.clear();
+    floors_.clear();
+    for (Collider* c : liveColliders_) {
         if (c->isTrigger || !c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
-        const Rigidbody* rb = c->attachedRigidbody();
-        if (rb != nullptr && !rb->isKinematic) own[rb].push_back(c);
-        else if (dynamic_cast<BoxCollider*>(c) != nullptr) floors.push_back({c, c->WorldShape(), c->gameObject()->layer()});
+        Rigidbody* rb = c->attachedRigidbody();
+        if (rb != nullptr && !rb->isKinematic) own_.emplace_back(rb, c);
+        else if (c->type_ == &TypeOf<BoxCollider>()) floors_.push_back({c, c->WorldShape(), c->gameObject()->layer()});
+    }
+    std::stable_sort(own_.begin(), own_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    if (bodiesUnsorted_) {
+        std::sort(bodies_.begin(), bodies_.end(),
+                  [](const Rigidbody* x, const Rigidbody* y) { return x->wakeOrder_ < y->wakeOrder_; });
+        for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
+        bodiesUnsorted_ = false;
     }
 
-    std::vector<float> before;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
         if (rb->isKinematic || !rb->gameObject()->activeInHierarchy() || rb->destroying_) continue;
@@ -409,28 +530,30 @@ void World::MoveBodies(std::set<std::pair<ObjectId, ObjectId>>& resting) {
         if (frozenY) v.y = 0.f;
         if (Frozen(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0.f;
 
-        auto found = own.find(rb);
-        const std::vector<Collider*>* mine = found != own.end() ? &found->second : nullptr;
-        before.clear();
-        if (mine != nullptr)
-            for (Collider* col : *mine) before.push_back(BoundsOf(col->WorldShape()).min().y);
+        const auto first = std::lower_bound(own_.begin(), own_.end(), rb,
+                                            [](const auto& e, const Rigidbody* key) { return e.first < key; });
+        auto last = first;
+        while (last != own_.end() && last->first == rb) ++last;
+        const std::size_t mine = static_cast<std::size_t>(last - first);
+        before_.clear();
+        for (auto it = first; it != last; ++it) before_.push_back(BoundsOf(it->second->WorldShape()).min().y);
         Transform* t = rb->transform();
         if (v != Vector3(0.f)) t->SetPosition(t->position() + v * dt);
-        if (mine == nullptr || frozenY) continue;
+        if (mine == 0 || frozenY) continue;
 
         // Each collider that went down through a box's top (or sits on it) is held up by the
         // highest such top under its centre; the body rises by the most any of them needs.
         bool landed = false;
         float lift = 0.f;
-        for (std::size_t k = 0; k < mine->size(); ++k) {
-            Collider* col = (*mine)[k];
+        for (std::size_t k = 0; k < mine; ++k) {
+            Collider* col = (first + static_cast<std::ptrdiff_t>(k))->second;
             const Collider::Shape shape = col->WorldShape();
             const float bottom = BoundsOf(shape).min().y;
             const int layer = col->gameObject()->layer();
-            for (const Floor& f : floors) {
+            for (const PhysicsFloor& f : floors_) {
                 float top = 0.f;
                 if (!LayersCollide(ignoreLayers_, layer, f.layer) || !TopAlong(f.shape, shape.center.x, shape.center.z, top)) continue;
-                if (top > before[k] + kRestSkin || top < bottom - kRestSkin) continue;
+                if (top > before_[k] + kRestSkin || top < bottom - kRestSkin) continue;
                 lift = landed ? std::max(lift, top - bottom) : top - bottom;
                 landed = true;
             }
@@ -438,85 +561,112 @@ void World::MoveBodies(std::set<std::pair<ObjectId, ObjectId>>& resting) {
         if (!landed) continue;
         if (lift > 0.f) t->SetPosition(t->position() + Vector3(0.f, lift, 0.f));
         if (rb->velocity.y < 0.f) rb->velocity.y = 0.f;
-        for (Collider* col : *mine) {
+        for (auto it = first; it != last; ++it) {
+            Collider* col = it->second;
             const Collider::Shape shape = col->WorldShape();
             const float bottom = BoundsOf(shape).min().y;
             const int layer = col->gameObject()->layer();
-            for (const Floor& f : floors) {
+            for (const PhysicsFloor& f : floors_) {
                 float top = 0.f;
                 if (!LayersCollide(ignoreLayers_, layer, f.layer) || !TopAlong(f.shape, shape.center.x, shape.center.z, top)) continue;
-                if (std::abs(top - bottom) <= kRestSkin) resting.insert(PairKey(col->GetInstanceID(), f.c->GetInstanceID()));
+                if (std::abs(top - bottom) <= kRestSkin)
+                    resting_.push_back({KeyOf(col->GetInstanceID(), f.c->GetInstanceID()), col, f.c});
             }
         }
     }
+    std::sort(resting_.begin(), resting_.end(), [](const Resting& x, const Resting& y) { return x.key < y.key; });
+    resting_.erase(std::unique(resting_.begin(), resting_.end(),
+                               [](const Resting& x, const Resting& y) { return x.key == y.key; }),
+                   resting_.end());
 }
 
 void World::PhysicsStep() {
-    std::set<std::pair<ObjectId, ObjectId>> resting;
-    MoveBodies(resting);
+    MoveBodies();
 
-    struct Entry {
-        Collider* c;
-        ObjectId id;
-        Collider::Shape shape;
-        Bounds bounds;
-        const Transform* body;
-        bool moving; // attached to a body that is not kinematic
-        int layer;
-    };
-    std::vector<Entry> live;
-    live.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
+    live_.clear();
+    for (Collider* c : liveColliders_) {
         if (!c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
         const Rigidbody* rb = c->attachedRigidbody();
-        Entry e{c, c->GetInstanceID(), c->WorldShape(), {}, BodyOf(c), rb != nullptr && !rb->isKinematic,
-                c->gameObject()->layer()};
+        PhysicsEntry e{c, c->GetInstanceID(), c->WorldShape(), {}, c->bodyTransform(), rb != nullptr && !rb->isKinematic,
+                       c->gameObject()->layer()};
         e.bounds = BoundsOf(e.shape);
-        live.push_back(e);
+        c->entry_ = live_.size();
+        live_.push_back(e);
     }
-    std::map<std::pair<ObjectId, ObjectId>, bool> next, nextContacts;
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            const Entry& a = live[i];
-            const Entry& b = live[j];
-            const bool solid = !a.c->isTrigger && !b.c->isTrigger;
-            if (solid ? !a.moving && !b.moving : a.body == nullptr && b.body == nullptr) continue;
-            if (a.c->gameObject() == b.c->gameObject() || (a.body != nullptr && a.body == b.body)) continue;
-            if (!LayersCollide(ignoreLayers_, a.layer, b.layer)) continue;
-            const auto key = PairKey(a.id, b.id);
-            const bool touching = (solid && resting.count(key) != 0) ||
-                                  (a.bounds.Intersects(b.bounds) && Collider::Overlap(a.shape, b.shape));
-            if (!touching) continue;
-            (solid ? nextContacts : next)[key] = true;
-        }
+    // Candidates by a sweep along x; each is then judged as before.
+    sweep_.clear();
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        sweep_.emplace_back(live_[i].bounds.center.x - live_[i].bounds.extents.x, i);
+    std::sort(sweep_.begin(), sweep_.end());
+    nextPairs_.clear();
+    nextContacts_.clear();
+    auto resting = [this](const PairKey& key) {
+        const auto it = std::lower_bound(resting_.begin(), resting_.end(), key,
+                                         [](const Resting& r, const PairKey& k) { return r.key < k; });
+        return it != resting_.end() && it->key == key;
+    };
+    auto judge = [&](const PhysicsEntry& a, const PhysicsEntry& b) {
+        const bool solid = !a.c->isTrigger && !b.c->isTrigger;
+        if (solid ? !a.moving && !b.moving : a.body == nullptr && b.body == nullptr) return;
+        if (a.c->gameObject() == b.c->gameObject() || (a.body != nullptr && a.body == b.body)) return;
+        if (!LayersCollide(ignoreLayers_, a.layer, b.layer)) return;
+        const PairKey key = KeyOf(a.id, b.id);
+        const bool touching = (solid && !resting_.empty() && resting(key)) ||
+                              (a.bounds.Intersects(b.bounds) && Collider::Overlap(a.shape, b.shape));
+        if (touching) (solid ? nextContacts_ : nextPairs_).push_back(key);
+    };
+    auto reach = [](const PhysicsEntry& e) { return e.bounds.center.x + e.bounds.extents.x + kSweepSlack; };
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        const PhysicsEntry& a = live_[sweep_[i].second];
+        const float to = reach(a);
+        for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].first <= to; ++j) judge(a, live_[sweep_[j].second]);
     }
-    std::map<std::pair<ObjectId, ObjectId>, bool> previous, previousContacts;
-    previous.swap(pairs_);
-    pairs_ = next;
-    previousContacts.swap(contacts_);
-    contacts_ = nextContacts;
+    // A resting pair touches even where the sweep did not bring it up.
+    for (const Resting& r : resting_) {
+        const PhysicsEntry& a = live_[r.body->entry_];
+        const PhysicsEntry& b = live_[r.floor->entry_];
+        const float aMin = a.bounds.center.x - a.bounds.extents.x, bMin = b.bounds.center.x - b.bounds.extents.x;
+        const bool swept = aMin <= bMin ? bMin <= reach(a) : aMin <= reach(b);
+        if (!swept) judge(a, b);
+    }
+    std::sort(nextPairs_.begin(), nextPairs_.end());
+    std::sort(nextContacts_.begin(), nextContacts_.end());
+    nextContacts_.erase(std::unique(nextContacts_.begin(), nextContacts_.end()), nextContacts_.end());
+
+    previousPairs_.swap(pairs_);
+    pairs_ = nextPairs_;
+    previousContacts_.swap(contacts_);
+    contacts_ = nextContacts_;
 
     auto deliver = [this](ObjectId x, ObjectId y, int kind, bool solid) {
-        auto* a = dynamic_cast<Collider*>(Find(x));
-        auto* b = dynamic_cast<Collider*>(Find(y));
+        // Ids are never reused: a live id in a pair is still that collider.
+        auto* a = static_cast<Collider*>(Find(x));
+        auto* b = static_cast<Collider*>(Find(y));
         if (a == nullptr || b == nullptr) return;
-        if (solid) DeliverCollision(a, b, kind);
-        else DeliverTrigger(a, b, kind);
-        a = dynamic_cast<Collider*>(Find(x));
-        b = dynamic_cast<Collider*>(Find(y));
-        if (a == nullptr || b == nullptr) return;
+        const std::uint32_t callback =
+            (solid ? engine_detail::kCollisionEnter : engine_detail::kTriggerEnter) << kind;
+        // A report that no component has a callback for is no report (stays mostly).
+        const bool toA = SideHears(a, solid, callback), toB = SideHears(b, solid, callback);
+        if (!toA && !toB) return;
+        if (toA) {
+            if (solid) DeliverCollision(a, b, kind);
+            else DeliverTrigger(a, b, kind);
+            a = static_cast<Collider*>(Find(x));
+            b = static_cast<Collider*>(Find(y));
+            if (a == nullptr || b == nullptr || !SideHears(b, solid, callback)) return;
+        }
         if (solid) DeliverCollision(b, a, kind);
         else DeliverTrigger(b, a, kind);
     };
     for (const bool solid : {false, true}) {
-        const auto& now = solid ? nextContacts : next;
-        const auto& was = solid ? previousContacts : previous;
+        const auto& now = solid ? nextContacts_ : nextPairs_;
+        const auto& was = solid ? previousContacts_ : previousPairs_;
         const auto& current = solid ? contacts_ : pairs_;
-        for (const auto& [key, unused] : now) {
-            if (current.count(key) == 0) continue; // ended meanwhile
-            deliver(key.first, key.second, was.count(key) != 0 ? kStay : kEnter, solid);
+        for (const PairKey& key : now) {
+            if (!Has(current, key)) continue; // ended meanwhile
+            deliver(key.first, key.second, Has(was, key) ? kStay : kEnter, solid);
         }
-        for (const auto& [key, unused] : was)
-            if (now.count(key) == 0) deliver(key.first, key.second, kExit, solid);
+        for (const PairKey& key : was)
+            if (!Has(now, key)) deliver(key.first, key.second, kExit, solid);
     }
 }

@@ -52,7 +52,16 @@ public:
                  excludeLayers)
 
     // The Rigidbody on this object or the nearest parent, or nullptr.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* attachedRigidbody() const {
+        if (!bodyKnown_) FindBody();
+        return body_;
+    }
+    // The transform of the nearest object, this one or a parent, that is a body for contacts (it
+    // carries a Rigidbody or a CharacterController), or nullptr.
+    const Transform* bodyTransform() const {
+        if (!bodyKnown_) FindBody();
+        return bodyTransform_;
+    }
     Bounds bounds() const;
     // The closest point of the volume to `point` (the point itself when inside).
     Vector3 ClosestPoint(const Vector3& point) const;
@@ -69,13 +78,27 @@ public:
     virtual Shape WorldShape() const = 0;
     static bool Overlap(const Shape& a, const Shape& b);
 
+    ~Collider() override;
+
 protected:
     Collider() = default;
     void EngineAwake() override;
+    void EngineEnable() override;
+    void EngineDisable() override;
     void EngineDestroy() override;
+
+private:
+    friend class World;
+    // Both lookups are kept until a body is added or removed or an object re-parented at or above it.
+    void FindBody() const;
+    mutable Rigidbody* body_ = nullptr;
+    mutable const Transform* bodyTransform_ = nullptr;
+    mutable bool bodyKnown_ = false;
+    std::size_t liveSlot_ = static_cast<std::size_t>(-1); // index among the enabled colliders
+    std::size_t entry_ = 0;                                 // index in the physics step's entries
 };
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     Vector3 center{0.f};
     Vector3 size{1.f};
@@ -83,7 +106,7 @@ public:
     Shape WorldShape() const override;
 };
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
     Vector3 center{0.f};
     float radius = 0.5f;
@@ -91,7 +114,7 @@ public:
     Shape WorldShape() const override;
 };
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
     Vector3 center{0.f};
     float radius = 0.5f;
@@ -104,7 +127,7 @@ public:
 enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
 
 // A capsule along the local Y axis that game code moves; nothing blocks it.
-class CharacterController : public Collider {
+class CharacterController final : public Collider {
 public:
     Vector3 center{0.f};
     float radius = 0.5f;
@@ -138,7 +161,7 @@ enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDyna
 // Marks an object as a body for contacts. A body that is not kinematic falls when it uses gravity
 // and moves by its velocity each physics step (see the top of this file); a kinematic one is moved
 // only by game code.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Vector3 velocity{0.f};
     Vector3 angularVelocity{0.f};
@@ -157,10 +180,18 @@ public:
     LayerMask excludeLayers;
     HATCH_FIELDS(Component, mass, isKinematic, useGravity, constraints, drag, angularDrag, automaticCenterOfMass,
                  automaticInertiaTensor, interpolation, collisionDetectionMode, includeLayers, excludeLayers)
+    ~Rigidbody() override;
 
 protected:
     void EngineAwake() override;
+    void EngineEnable() override;
+    void EngineDisable() override;
     void EngineDestroy() override;
+
+private:
+    friend class World;
+    std::uint64_t wakeOrder_ = 0;
+    std::size_t slot_ = static_cast<std::size_t>(-1); // index among the active bodies
 };
 
 // The other side of a solid contact.
