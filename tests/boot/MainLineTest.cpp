@@ -153,6 +153,7 @@ int PlayMainLine(const std::filesystem::path& table) {
     }
     std::ofstream out(table);
     out << "first sale " << firstSale << "\n";
+    out << "income " << MoneyManager::inst().PlayerGetMoneyPerSecond().ToString() << "\n";
     for (const auto& [id, at] : completed) out << id << " " << at << "\n";
     return completed.count(kLastRowPlayed) != 0 ? 0 : 7;
 }
@@ -174,7 +175,10 @@ TEST_F(MainLineTest, ANewPlayerWorksTheMainLineRowByRowAndEachRowCompletes) {
     std::string label;
     double firstSale = -1.0;
     in >> label >> label >> firstSale;
+    std::string income;
+    in >> label >> income;
     std::printf("[ main line ] first sale at %.1f s of game time\n", firstSale);
+    std::printf("[ main line ] income when the play stops: %s per second\n", income.c_str());
     std::printf("[ main line ] row  completed at (game time)\n");
     int id = 0;
     double at = 0.0;
