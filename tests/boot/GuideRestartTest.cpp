@@ -4,8 +4,10 @@
 //
 // One session plays the guide and keeps a copy of the data folder at each step (after a save pass,
 // as a quit leaves it); the kill cases play to their step in a session of their own that the test
-// kills outright there. Each relaunch is a new process in a folder of its own.
+// kills outright there; and the game binary itself, started on a folder a quit left, is killed once it
+// has saved what its launch of the guide did. Each relaunch is a new process in a folder of its own.
 #include "GuideFollower.h"
+#include "app/AppRunSupport.h"
 
 #include "economy/features/FeatureManager.h"
 #include "economy/wallet/MoneyManager.h"
@@ -146,6 +148,25 @@ TEST_F(GuideRestartTest, TheFirstGuideLeadsToItsEndFromEveryStepAfterAKill) {
         ASSERT_EQ(waitpid(game, &status, 0), game);
         ASSERT_TRUE(reached) << "the session ended before the step (status " << status << ")";
         ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(InChild([&] { return FinishFirstGuide(folder, step); }), 0);
+    }
+}
+
+TEST_F(GuideRestartTest, TheFirstGuideLeadsToItsEndAfterTheGameBinaryIsKilledOnTheWay) {
+    const fs::path snapshots = dataDir / "snapshots";
+    ASSERT_EQ(InChild([&] { return RecordSteps(dataDir / "played", snapshots); }), 0) << "the guided session failed";
+    for (FirstLoop step : {FirstLoop::Bought, FirstLoop::Hatched}) {
+        SCOPED_TRACE(std::string("the binary killed after a launch at \"") + Name(step) + "\"");
+        const fs::path folder = dataDir / ("binary_" + std::to_string(static_cast<int>(step)));
+        CopyFolder(SnapshotOf(snapshots, step), folder);
+        apptest::WriteWatch watch({folder, folder / "Save"});
+        const pid_t game = apptest::Start(apptest::GameArgs(folder, 0), folder / "out.txt");
+        const bool saved = watch.Await(2, game, true);
+        if (!watch.ended) ::kill(game, SIGKILL);
+        const int status = watch.ended ? apptest::ExitCode(*watch.ended) : apptest::Wait(game);
+        ASSERT_TRUE(saved) << "the game ended or hung before it saved (status " << status << ")\n"
+                           << apptest::ReadFile(folder / "out.txt").substr(0, 2000);
+        EXPECT_EQ(status, 128 + SIGKILL);
         EXPECT_EQ(InChild([&] { return FinishFirstGuide(folder, step); }), 0);
     }
 }

@@ -1,10 +1,11 @@
 // A new player plays the main line with the shipped data: he follows the first guide, then works
 // each running row by taps and walks (sell the boxes, buy the benches, stock them), and the test
 // prints the game time at which each row completes. A row he cannot complete is a dead end of the
-// data. The play stops after the rows this player knows how to work (so far the first four).
+// data. The play stops after the rows this player knows how to work (so far the first seven).
 #include "GuideFollower.h"
 
 #include "config/ConfigManager.h"
+#include "economy/egg/EggSpawner.h"
 #include "economy/events/MsgType.h"
 #include "economy/piles/MoneyMatrix.h"
 #include "economy/piles/MoneyTrigger.h"
@@ -26,7 +27,7 @@ using namespace guided;
 
 const DateTime kDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
 // The rows this player works so far; the strip runs them in this order.
-constexpr int kLastRowPlayed = 1004;
+constexpr int kLastRowPlayed = 1007;
 
 Workbench* Bench(int index) {
     auto* line = ProductionLineManager::inst().GetLine(1);
@@ -78,6 +79,16 @@ public:
         return false;
     }
 
+    // Puts the item in hand away: a tap on its slot in the bag strip, so the hand can carry boxes.
+    bool PutAway() {
+        const int slot = Player::Player::inst()->bag().CurSelectedIndex();
+        if (slot < 0) return true;
+        GameMainWindow* hud = GameMainWindow::inst;
+        UIKit::GObject* item = hud != nullptr ? hud->panel()->comBagList->lstBag->GetChildAt(slot) : nullptr;
+        if (!p_.Tap(item, "the bag slot in hand")) return false;
+        return p_.Until([] { return !Player::Player::inst()->IsPlayerCurPickUpItem(); }, 2.f);
+    }
+
     // Puts the egg in hand on the bench and hatches it.
     bool StockBench(Workbench* bench) {
         if (!p_.WalkTo(At(bench->OptionTrigger())) || !p_.Press(scripted::Put)) return false;
@@ -95,6 +106,15 @@ public:
         }
         case 1003: return EarnUntil(f_.shop->RefreshCurEggCost() + BigInteger(60)) && BuyEgg();
         case 1004: return StockBench(Bench(1));
+        case 1005: return EarnUntil(f_.shop->RefreshCurEggCost() * BigInteger(3) + BigInteger(60)) && BuyEgg() && PutAway();
+        case 1006: {
+            Egg::EggSpawner* spawner = Bench(0)->CurEggSpawner();
+            if (spawner == nullptr || !EarnUntil(spawner->UpgradeCost())) return false;
+            return p_.WalkTo(At(Bench(0)->OptionTrigger())) && p_.PressUpgrade();
+        }
+        case 1007:
+            return EarnUntil(f_.shop->RefreshCurEggCost() * BigInteger(2)) && p_.WalkTo(At(f_.shop->_optionTrigger.get())) &&
+                   p_.Press(scripted::Refresh);
         default: return false;
         }
     }
@@ -133,6 +153,7 @@ int PlayMainLine(const std::filesystem::path& table) {
     }
     std::ofstream out(table);
     out << "first sale " << firstSale << "\n";
+    out << "income " << MoneyManager::inst().PlayerGetMoneyPerSecond().ToString() << "\n";
     for (const auto& [id, at] : completed) out << id << " " << at << "\n";
     return completed.count(kLastRowPlayed) != 0 ? 0 : 7;
 }
@@ -154,7 +175,10 @@ TEST_F(MainLineTest, ANewPlayerWorksTheMainLineRowByRowAndEachRowCompletes) {
     std::string label;
     double firstSale = -1.0;
     in >> label >> label >> firstSale;
+    std::string income;
+    in >> label >> income;
     std::printf("[ main line ] first sale at %.1f s of game time\n", firstSale);
+    std::printf("[ main line ] income when the play stops: %s per second\n", income.c_str());
     std::printf("[ main line ] row  completed at (game time)\n");
     int id = 0;
     double at = 0.0;

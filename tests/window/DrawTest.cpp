@@ -1,6 +1,7 @@
 // What the window draws over and beside the scene, read back from its pixels on a virtual display:
 // the simulated ads, a list cut to its bounds, the guide's dimmed mask with its hole, the floating
 // "+" tip over the player and the coins flying to the money counter. Skips without a display.
+#include "tutorial/GuideManager.h"
 #include "boot/BootFixture.h"
 #include "boot/ScriptedPlayer.h"
 
@@ -243,7 +244,10 @@ TEST_F(DrawTest, APickedUpCoinPileShowsAPlusTipOverThePlayerAndFlyingCoinsHeadFo
                    static_cast<int>(head.y) + 40};
     EXPECT_GT(Changed(tip, gone, over), 60) << "the tip is drawn over the player";
 
-    // A task's reward flies coins from a point of the screen to the money counter.
+    // A task's reward flies coins from a point of the screen to the money counter. The first
+    // guide's line is of the coins' gold: it goes, so only the coins are counted.
+    Tutorial::GuideManager::inst().HideGuideLine();
+    Frames(1);
     UIKit::GObject* icon = FindOnStage("comMoneyCounter");
     ASSERT_NE(icon, nullptr);
     const Box counter = BoxOf(*icon);

@@ -9,12 +9,21 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/frontend/DesktopWindow.h"
+#include "platform/ui/Dump.h"
 #include "platform/ui/Window.h"
+#include "economy/productionline/ProductionLine.h"
+#include "economy/productionline/Workbench.h"
+#include "economy/shop/EggShop.h"
+#include "ui/framework/WindowManager.h"
+#include "ui/hud/GameMainWindow.h"
+#include "ui/windows/GuideWindow.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace {
@@ -179,4 +188,136 @@ TEST_F(WindowTest, AClickOnAHudButtonReachesItsHandler) {
     button->onClick.Remove(onClick);
 }
 
+// A new game played with the mouse alone: drags walk the player to the shop and the bench, clicks
+// refresh, buy and put the egg, and two clicks on Incubate go through the guide's mask (the first
+// closes it, the second incubates). On the way the guide line shows between him and the shop.
+class GuidedWindowTest : public WindowTest {
+protected:
+    Vector2 OnScreen(const Vector3& world) const {
+        const Camera* camera = Camera::main() != nullptr ? Camera::main() : Camera::allCameras().front();
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, static_cast<float>(Screen::height()) - s.y};
+    }
+    // Holds a drag from a free point of the screen toward the target until the player stands on it.
+    bool DragTo(const Vector3& target, int maxFrames = 600) {
+        Vector2 start(window.width() * 0.5f, window.height() * 0.5f);
+        while (frontend::PointerInput::InteractiveAt(start) != nullptr && start.y > 50.f) start.y -= 20.f;
+        if (frontend::PointerInput::InteractiveAt(start) != nullptr) return false;
+        Mouse(SDL_MOUSEBUTTONDOWN, start);
+        bool arrived = false;
+        for (int i = 0; i < maxFrames && !arrived; ++i) {
+            const Vector3 at = scripted::ScriptedPlayer::position();
+            const Vector2 d(target.x - at.x, target.z - at.z);
+            const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+            if (distance < 0.3f) {
+                arrived = true;
+                break;
+            }
+            const float tilt = std::min(1.f, distance / 0.5f);
+            const float r = frontend::PointerInput::kJoystickRadius;
+            Mouse(SDL_MOUSEMOTION, start + Vector2(d.x / distance * tilt * r, -d.y / distance * tilt * r));
+            Frame(scripted::kFrame);
+        }
+        Mouse(SDL_MOUSEBUTTONUP, start);
+        Frame(scripted::kFrame);
+        return arrived;
+    }
+    // A click at the centre of where the object is drawn, when that is what a press there touches.
+    bool Click(UIKit::GObject* o) {
+        if (o == nullptr) return false;
+        const Vector2 at = o->LocalToGlobal({o->width() / 2.f, o->height() / 2.f});
+        UIKit::GObject* hit = frontend::PointerInput::InteractiveAt(at);
+        bool within = false;
+        for (UIKit::GObject* h = hit; h != nullptr; h = h->parent()) within = within || h == o;
+        if (!within) return false;
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Frame(scripted::kFrame);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Frame(scripted::kFrame);
+        return true;
+    }
+    static UIKit::GObject* HudButton(int index) {
+        return GameMainWindow::inst != nullptr ? GameMainWindow::inst->GetUIObject("lstButton")
+                                                     ? static_cast<UIKit::GComponent*>(GameMainWindow::inst->GetUIObject("lstButton"))->GetChildAt(index)
+                                                     : nullptr
+                                               : nullptr;
+    }
+    bool WaitFor(const std::function<bool()>& pred, int frames, float dt = scripted::kFrame) {
+        for (int i = 0; i < frames; ++i) {
+            if (pred()) return true;
+            Frame(dt);
+        }
+        return pred();
+    }
+    // Pixels of the guide line's yellow near the middle of the segment between two screen points.
+    int LinePixelsBetween(Vector2 a, Vector2 b) const {
+        int n = 0;
+        for (float t = 0.25f; t <= 0.75f; t += 0.05f) {
+            const Vector2 c = a + (b - a) * t;
+            for (int dy = -8; dy <= 8; ++dy)
+                for (int dx = -8; dx <= 8; ++dx) {
+                    const int x = static_cast<int>(c.x) + dx, y = static_cast<int>(c.y) + dy;
+                    if (x < 0 || y < 0 || x >= window.width() || y >= window.height()) continue;
+                    const Pixel p = At(x, y);
+                    if (p.r > 170 && p.g > 130 && p.b < 110 && p.r - p.b > 110) ++n;
+                }
+        }
+        return n;
+    }
+};
+
+TEST_F(GuidedWindowTest, ANewGameIsPlayedWithTheMouseThroughTheFirstGuidesMaskToItsFirstSpawner) {
+    ASSERT_TRUE(BootToTheGame());
+    GameLogic::EggShop* shop = GameLogic::EggShop::inst();
+    auto* line = GameLogic::ProductionLine::ProductionLineManager::inst().GetLine(1);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(line, nullptr);
+    GameLogic::ProductionLine::Workbench* bench = line->Workbenches()[0].get();
+
+    // The shop step: the line runs from the player to the shop.
+    Frame(scripted::kFrame);
+    Save("window-guide-line.png");
+    const Vector2 player = PlayerOnScreen();
+    const Vector2 shopAt = OnScreen(shop->transform()->position());
+    EXPECT_GT(LinePixelsBetween(player, shopAt), 30) << "no guide line between " << player.x << "," << player.y
+                                                     << " and the shop at " << shopAt.x << "," << shopAt.y;
+
+    ASSERT_TRUE(DragTo(shop->_optionTrigger->transform()->position())) << "the drag did not walk him to the shop";
+    ASSERT_TRUE(WaitFor([] { return HudButton(0) != nullptr && HudButton(0)->visible; }, 100));
+    ASSERT_TRUE(Click(HudButton(0))) << "Refresh";
+    ASSERT_TRUE(WaitFor([] { return HudButton(1) != nullptr && HudButton(1)->visible; }, 150));
+    ASSERT_TRUE(Click(HudButton(1))) << "Buy";
+    ASSERT_TRUE(WaitFor([] { return GameLogic::Player::Player::inst()->IsPlayerCurPickUpEgg(); }, 50));
+
+    ASSERT_TRUE(DragTo(bench->OptionTrigger()->transform()->position())) << "the drag did not walk him to the bench";
+    ASSERT_TRUE(WaitFor([] { return HudButton(2) != nullptr && HudButton(2)->visible; }, 100));
+    ASSERT_TRUE(Click(HudButton(2))) << "Put";
+    ASSERT_NE(bench->CurEgg(), nullptr);
+
+    // The egg hatches; the mask comes over the Incubate button.
+    ASSERT_TRUE(WaitFor([] {
+        auto* mask = WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
+        return mask != nullptr && mask->target() != nullptr && mask->target()->name == "btnIncubate";
+    }, 400, 0.1f));
+    for (int i = 0; i < 20; ++i) Frame(scripted::kFrame); // the mask's tween
+    UIKit::GObject* incubate = HudButton(3);
+    const Vector2 at = incubate->LocalToGlobal({incubate->width() / 2.f, incubate->height() / 2.f});
+    ASSERT_NE(frontend::PointerInput::InteractiveAt(at), nullptr);
+    EXPECT_EQ(frontend::PointerInput::InteractiveAt(at)->name, "graTouchArea") << "the mask takes the first click";
+    Mouse(SDL_MOUSEBUTTONDOWN, at);
+    Frame(scripted::kFrame);
+    Mouse(SDL_MOUSEBUTTONUP, at);
+    ASSERT_TRUE(WaitFor([] { return WindowManager::GetWindow(WindowId::GUIDE) == nullptr; }, 50));
+    ASSERT_TRUE(Click(incubate)) << "Incubate under the closed mask";
+    ASSERT_TRUE(WaitFor([bench] { return bench->CurEggSpawner() != nullptr; }, 50));
+    Save("window-first-spawner.png");
+
+    // What the screen shows: 30 coins left of the 100 after the refresh and the egg.
+    const std::string dump = UIKit::DumpVisibleTree();
+    const auto counter = dump.find("comMoneyCounter");
+    ASSERT_NE(counter, std::string::npos);
+    EXPECT_NE(dump.substr(counter, 300).find("\"30\""), std::string::npos) << dump.substr(counter, 300);
+}
+
 } // namespace
+
