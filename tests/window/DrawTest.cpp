@@ -204,7 +204,8 @@ TEST_F(DrawTest, TheGuidesMaskDimsAroundItsHoleOverTheTarget) {
     window.SaveScreenshot(std::filesystem::path(HATCH_TEST_BINARY_DIR) / "draw-guide-mask.png");
 
     const Box hole = BoxOf(*target);
-    const Box inner{hole.x0 + 3, hole.y0 + 3, hole.x1 - 3, hole.y1 - 3};
+    // The left part: the finger points at the target's middle from above.
+    const Box inner{hole.x0 + 3, hole.y0 + 3, hole.x0 + (hole.x1 - hole.x0) * 2 / 5, hole.y1 - 3};
     const int innerArea = (inner.x1 - inner.x0) * (inner.y1 - inner.y0);
     EXPECT_LT(Changed(before, guided, inner), innerArea / 10) << "the target shows undimmed through the hole";
     // Around the hole everything is darker than it was.
@@ -247,21 +248,21 @@ TEST_F(DrawTest, APickedUpCoinPileShowsAPlusTipOverThePlayerAndFlyingCoinsHeadFo
     ASSERT_NE(icon, nullptr);
     const Box counter = BoxOf(*icon);
     const Vector2 goal((counter.x0 + counter.x1) * 0.5f, (counter.y0 + counter.y1) * 0.5f);
+    // Where gold coins are that were not there before the effect (the counters and the guide line
+    // have gold of their own).
+    auto gold = [](Pixel c) { return c.r > 220 && c.g > 170 && c.g < 225 && c.b < 70; };
+    const std::vector<std::uint8_t> base = Shot();
     GameMainWindow::inst->PlayMoneyEffect(Vector2(goal.x + 200.f, goal.y + 500.f) / UIKit::GRoot::inst().contentScaleFactor());
-    // Where the gold coins are, away from the counter's own gold icon.
     auto coins = [&](const std::vector<std::uint8_t>& p) -> std::optional<float> {
         double sx = 0, sy = 0;
         int n = 0;
         for (int y = 0; y < window.height(); ++y)
-            for (int x = 0; x < window.width(); ++x) {
-                if (x >= counter.x0 - 10 && x < counter.x1 + 10 && y >= counter.y0 - 10 && y < counter.y1 + 10) continue;
-                const Pixel c = At(p, x, y);
-                if (c.r > 220 && c.g > 170 && c.g < 225 && c.b < 70) {
+            for (int x = 0; x < window.width(); ++x)
+                if (gold(At(p, x, y)) && !gold(At(base, x, y))) {
                     sx += x;
                     sy += y;
                     ++n;
                 }
-            }
         if (n < 20) return std::nullopt;
         return std::hypot(static_cast<float>(sx / n) - goal.x, static_cast<float>(sy / n) - goal.y);
     };
