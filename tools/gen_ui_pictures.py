@@ -234,8 +234,9 @@ PACKAGE_PICTURES = {
                                         (R * 0.1, R * 0.8), (R * 0.1, R * 0.3), (-R, R * 0.3)]), (255, 220, 60)),
     "icon_arrow_down": lambda: icon(polygon([(-R * 0.3, -R), (R * 0.3, -R), (R * 0.3, -R * 0.1), (R * 0.8, -R * 0.1), (0, R),
                                              (-R * 0.8, -R * 0.1), (-R * 0.3, -R * 0.1)]), (255, 220, 60)),
-    "icon_finger": lambda: icon(polygon([(-R * 0.2, -R), (R * 0.2, -R), (R * 0.2, -R * 0.1), (R * 0.8, 0),
-                                         (R * 0.8, R), (-R * 0.6, R), (-R * 0.2, R * 0.1)]), (255, 225, 190)),
+    # Points down: the guide hangs it above its target.
+    "icon_finger": lambda: icon(polygon([(-R * 0.2, R), (R * 0.2, R), (R * 0.2, R * 0.1), (R * 0.8, 0),
+                                         (R * 0.8, -R), (-R * 0.6, -R), (-R * 0.2, -R * 0.1)]), (255, 225, 190)),
     "icon_refresh": lambda: icon(minus(circle(R), circle(R * 0.5)), (60, 150, 230), label="R", share=0.3),
     "icon_buy": lambda: icon(rounded_rect(R, R, 14), (240, 170, 30), label="BUY", share=0.34),
     "icon_put": lambda: icon(rounded_rect(R, R, 14), (90, 170, 230), label="PUT", share=0.34),

@@ -27,6 +27,8 @@ namespace {
 const std::map<std::string, std::string> kAllowedLayout = {
     {"BannerPlaceHolder: gpHolder leaves the parent",
      "the holder starts with no height; the banner sizes it when one shows"},
+    {"comGuideFinger: imgFinger leaves the parent",
+     "the guide puts the finger's origin above its target; the hand hangs above that point and points down at it"},
 };
 
 // "Package/Component/graph" -> why the graph has no colour.
