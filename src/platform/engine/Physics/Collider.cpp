@@ -252,6 +252,17 @@ bool SideHears(const Collider* c, bool solid, std::uint32_t callback) {
 // Slack on the sweep's axis: the exact bounds test decides, the sweep only never misses a pair.
 constexpr float kSweepSlack = 1e-3f;
 
+// The floors' extents across x and z, beside World::floors_: a vertical line outside them (by more
+// than the slack) cannot meet the box, so TopAlong need not be asked.
+struct FloorSpan {
+    float x0, x1, z0, z1;
+    bool Holds(float x, float z) const { return x >= x0 && x <= x1 && z >= z0 && z <= z1; }
+};
+std::vector<FloorSpan>& FloorSpans() {
+    static std::vector<FloorSpan> spans;
+    return spans;
+}
+
 } // namespace
 
 // --- Bounds and shapes -----------------------------------------------------------------------------
@@ -505,11 +516,19 @@ void World::MoveBodies() {
     // those of kinematic bodies.
     own_.clear();
     floors_.clear();
+    auto& spans = FloorSpans();
+    spans.clear();
     for (Collider* c : liveColliders_) {
         if (c->isTrigger || !c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
         Rigidbody* rb = c->attachedRigidbody();
-        if (rb != nullptr && !rb->isKinematic) own_.emplace_back(rb, c);
-        else if (c->type_ == &TypeOf<BoxCollider>()) floors_.push_back({c, c->WorldShape(), c->gameObject()->layer()});
+        if (rb != nullptr && !rb->isKinematic) {
+            own_.emplace_back(rb, c);
+        } else if (c->type_ == &TypeOf<BoxCollider>()) {
+            floors_.push_back({c, c->WorldShape(), c->gameObject()->layer()});
+            const Bounds b = BoundsOf(floors_.back().shape);
+            spans.push_back({b.center.x - b.extents.x - kSweepSlack, b.center.x + b.extents.x + kSweepSlack,
+                             b.center.z - b.extents.z - kSweepSlack, b.center.z + b.extents.z + kSweepSlack});
+        }
     }
     std::stable_sort(own_.begin(), own_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     if (bodiesUnsorted_) {
@@ -550,9 +569,12 @@ void World::MoveBodies() {
             const Collider::Shape shape = col->WorldShape();
             const float bottom = BoundsOf(shape).min().y;
             const int layer = col->gameObject()->layer();
-            for (const PhysicsFloor& f : floors_) {
+            for (std::size_t n = 0; n < floors_.size(); ++n) {
+                const PhysicsFloor& f = floors_[n];
                 float top = 0.f;
-                if (!LayersCollide(ignoreLayers_, layer, f.layer) || !TopAlong(f.shape, shape.center.x, shape.center.z, top)) continue;
+                if (!spans[n].Holds(shape.center.x, shape.center.z) || !LayersCollide(ignoreLayers_, layer, f.layer) ||
+                    !TopAlong(f.shape, shape.center.x, shape.center.z, top))
+                    continue;
                 if (top > before_[k] + kRestSkin || top < bottom - kRestSkin) continue;
                 lift = landed ? std::max(lift, top - bottom) : top - bottom;
                 landed = true;
@@ -566,9 +588,12 @@ void World::MoveBodies() {
             const Collider::Shape shape = col->WorldShape();
             const float bottom = BoundsOf(shape).min().y;
             const int layer = col->gameObject()->layer();
-            for (const PhysicsFloor& f : floors_) {
+            for (std::size_t n = 0; n < floors_.size(); ++n) {
+                const PhysicsFloor& f = floors_[n];
                 float top = 0.f;
-                if (!LayersCollide(ignoreLayers_, layer, f.layer) || !TopAlong(f.shape, shape.center.x, shape.center.z, top)) continue;
+                if (!spans[n].Holds(shape.center.x, shape.center.z) || !LayersCollide(ignoreLayers_, layer, f.layer) ||
+                    !TopAlong(f.shape, shape.center.x, shape.center.z, top))
+                    continue;
                 if (std::abs(top - bottom) <= kRestSkin)
                     resting_.push_back({KeyOf(col->GetInstanceID(), f.c->GetInstanceID()), col, f.c});
             }
