@@ -19,6 +19,7 @@
 #include "platform/ui/GObject.h"
 #include "tutorial/GuideController.h"
 #include "tutorial/GuideLine.h"
+#include "tutorial/GuideStateObjectSwitcher.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/IGuideableWindow.h"
 #include "tutorial/tasks/GuideTasks.h"

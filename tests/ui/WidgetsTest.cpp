@@ -4,6 +4,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/GObject.h"
 #include "ui/widgets/BrUBBParser.h"
+#include "ui/widgets/UIFadeProxy.h"
 #include "ui/widgets/UnitCvtUtil.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "platform/ui/Window.h"
 #include "ui/bindings/PreloadBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
+#include "ui/framework/UIStacker.h"
 #include "ui/framework/UITool.h"
 #include "library/Core.h"
 #include "platform/engine/AssetBundle.h"

@@ -14,6 +14,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/UIConfig.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
+#include "ui/framework/UIStacker.h"
 #include "ui/framework/WindowExtend.h"
 #include "ui/widgets/BrUBBParser.h"
 

@@ -11,6 +11,7 @@
 #include "platform/ui/UIConfig.h"
 #include "services/ThirdInit.h"
 #include "ui/framework/UITool.h"
+#include "ui/framework/UIStacker.h"
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 #include "platform/ui/UIConfig.h"
 #include "ui/bindings/PreloadBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
+#include "ui/framework/UIStacker.h"
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Clock.h"
 #include "platform/ui/Window.h"
 
 #include <climits>
@@ -47,19 +46,4 @@ Vector3 UnitCvtUtil::CamRelativeDirection(float horizontal, float vertical, cons
     const Transform* t = cam->transform();
     const Vector3 dir = Flat(t->forward()) * vertical + Flat(t->right()) * horizontal;
     return glm::length(dir) > 0.00001f ? glm::normalize(dir) : Vector3(0.f);
-}
-
-void UIFadeProxy::FadeIn(UIKit::GObject& ui, std::function<void()> calleeIn) {
-    ui.SetScale(0.f, 0.f);
-    ui.TweenScale(vecStand, 0.33f).SetEase(UIKit::EaseType::BackOut).OnComplete([calleeIn] {
-        if (calleeIn) calleeIn();
-    });
-    ui.alpha = 0.f;
-    ui.TweenFade(1.f, 0.17f);
-}
-
-void UIFadeProxy::FadeOut(UIKit::GObject& ui, std::function<void()> calleeOut) {
-    ui.TweenScale({0.f, 0.f}, 0.33f).SetEase(UIKit::EaseType::BackIn).OnComplete(std::move(calleeOut));
-    ui.alpha = 1.f;
-    ui.TweenFade(0.f, 0.2f).SetDelay(0.13f);
 }

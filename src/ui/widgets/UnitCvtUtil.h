@@ -3,8 +3,6 @@
 // a two-axis input relative to a camera.
 #include "platform/engine/Math.h"
 
-#include <functional>
-
 class Camera;
 
 class UnitCvtUtil {
@@ -21,16 +19,4 @@ public:
     static Vector2 ScreenPos2Native(const Vector3& screenPos);
     // forward x vertical + right x horizontal on the ground plane, normalised; zero when tiny.
     static Vector3 CamRelativeDirection(float horizontal, float vertical, const Camera* cam = nullptr);
-};
-
-namespace UIKit {
-class GObject;
-}
-
-// Pops a component in or out with a scale and a fade on the toolkit's clock.
-class UIFadeProxy {
-public:
-    static inline Vector2 vecStand{1.f, 1.f};
-    static void FadeIn(UIKit::GObject& ui, std::function<void()> calleeIn = {});
-    static void FadeOut(UIKit::GObject& ui, std::function<void()> calleeOut);
 };

@@ -2,8 +2,8 @@
 
 #include "economy/player/Player.h"
 #include "library/VorBigIntExtend.h"
-#include "platform/lang/Log.h"
 #include "ui/bindings/GameBinder.h"
+#include "ui/framework/GuideableFrame.h"
 #include "ui/framework/WindowManager.h"
 
 namespace {
@@ -104,32 +104,9 @@ void TipWindow::Cancel() {
     HideWithTransition();
 }
 
-UIKit::GObject* TipWindow::GetUIObject(const std::string& path) {
-    return _uiPanel != nullptr ? _uiPanel->GetChildByPath(path) : nullptr;
-}
-
-void TipWindow::ShowUIObject(const std::string& path) {
-    UIKit::GObject* target = GetUIObject(path);
-    if (target == nullptr) {
-        Debug::LogError("TipWindow: component not found: " + path);
-        return;
-    }
-    // Outermost first, up to the content itself.
-    std::vector<UIKit::GObject*> chain;
-    for (UIKit::GObject* o = target; o != nullptr && o != _uiPanel; o = o->parent()) chain.push_back(o);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->visible = true;
-}
-
-void TipWindow::HideUIObject(const std::string& path) {
-    if (UIKit::GObject* target = GetUIObject(path)) target->visible = false;
-}
-
-Vector2 TipWindow::GetUIObjectPosition(const std::string& path) {
-    const UIKit::GObject* target = GetUIObject(path);
-    return target != nullptr ? target->LocalToRoot(Vector2(0.f)) : Vector2(0.f);
-}
-
-Vector2 TipWindow::GetUIObjectSize(const std::string& path) {
-    const UIKit::GObject* target = GetUIObject(path);
-    return target != nullptr ? target->size() : Vector2(0.f);
-}
+// Paths name children only: a blank path finds nothing, not the whole content.
+void TipWindow::ShowUIObject(const std::string& path) { GuideableFrame::Show(_uiPanel, path, false, "TipWindow"); }
+void TipWindow::HideUIObject(const std::string& path) { GuideableFrame::Hide(_uiPanel, path, false); }
+UIKit::GObject* TipWindow::GetUIObject(const std::string& path) { return GuideableFrame::Find(_uiPanel, path, false); }
+Vector2 TipWindow::GetUIObjectPosition(const std::string& path) { return GuideableFrame::Position(_uiPanel, path, false); }
+Vector2 TipWindow::GetUIObjectSize(const std::string& path) { return GuideableFrame::Size(_uiPanel, path, false); }
