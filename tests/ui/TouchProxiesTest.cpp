@@ -1,7 +1,9 @@
 // The quick-tap detector and the bordered drag, driven by touches on the root.
 #include "platform/engine/Engine.h"
 #include "platform/ui/Window.h"
-#include "ui/widgets/TouchProxies.h"
+#include "ui/widgets/AgileClickProxy.h"
+#include "ui/widgets/DragProxy.h"
+#include "ui/widgets/LoaderBaseHitTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "ui/widgets/TouchProxies.h"
+#include "ui/widgets/DragProxy.h"
 
-#include "platform/engine/Time.h"
 #include "platform/ui/GObject.h"
 #include "platform/ui/Window.h"
 
@@ -8,36 +7,6 @@
 
 using UIKit::EventCallback;
 using UIKit::EventContext;
-
-AgileClickProxy::AgileClickProxy(UIKit::GObject* obj, calleeClicked calleeClick)
-    : _objTgt(obj), _onClick(std::move(calleeClick)) {
-    _begin = EventCallback::Bind(this, &AgileClickProxy::OnTouchBegin);
-    _end = EventCallback::Bind(this, &AgileClickProxy::OnTouchEnd);
-    if (_objTgt == nullptr) return;
-    _objTgt->onTouchBegin.Add(_begin);
-    _objTgt->onTouchEnd.Add(_end);
-}
-
-void AgileClickProxy::Dispose() {
-    if (_objTgt != nullptr) {
-        _objTgt->onTouchBegin.Remove(_begin);
-        _objTgt->onTouchEnd.Remove(_end);
-    }
-    _objTgt = nullptr;
-    _onClick = {};
-}
-
-void AgileClickProxy::OnTouchBegin(EventContext*) {
-    _lastPosDown = UIKit::GRoot::inst().touchPosition();
-    _lastSecDown = Time::time();
-}
-
-void AgileClickProxy::OnTouchEnd(EventContext*) {
-    const Vector2 pos = UIKit::GRoot::inst().touchPosition();
-    if (Time::time() - _lastSecDown > IVT_CLICK) return;
-    if (std::abs(pos.x - _lastPosDown.x) >= MAX_RANGE || std::abs(pos.y - _lastPosDown.y) >= MAX_RANGE) return;
-    if (_onClick && _objTgt != nullptr) _onClick(_objTgt->GlobalToLocal(pos));
-}
 
 DragProxy::DragProxy(UIKit::GObject* obj, calleeClicked calleeClick) : _objTgt(obj), _onDragged(std::move(calleeClick)) {
     _begin = EventCallback::Bind(this, &DragProxy::OnTouchBegin);
@@ -93,17 +62,4 @@ Vector2 DragProxy::Clamp(Vector2 pos) const {
         return v;
     };
     return {axis(pos.x, corner.x, b.width, _objTgt->actualWidth()), axis(pos.y, corner.y, b.height, _objTgt->actualHeight())};
-}
-
-bool LoaderBaseHitTest::HitTest(const UIKit::GLoader* loader, const Vector2& posGlobal) {
-    if (loader == nullptr || !loader->visible || loader->texture == nullptr) return false;
-    const Vector2 local = loader->GlobalToLocal(posGlobal);
-    if (!loader->contentRect().Contains(local.x, local.y)) return false;
-    const UIKit::NTexture& texture = *loader->texture;
-    const Rect& region = texture.region();
-    const Vector2 inTexture = local + Vector2(region.x, region.y);
-    if (!region.Contains(inTexture.x, inTexture.y)) return false;
-    const UIKit::Color pixel = texture.GetPixel(static_cast<int>(inTexture.x),
-                                                static_cast<int>(static_cast<float>(texture.height()) - inTexture.y));
-    return pixel.x * pixel.x + pixel.y * pixel.y + pixel.z * pixel.z + pixel.w * pixel.w >= 1e-10f;
 }
