@@ -166,9 +166,10 @@ struct BannerView::Alive {
 };
 
 namespace {
+// Never destroyed: banners held by singletons are freed after static destruction has begun.
 std::vector<BannerView*>& Banners() {
-    static std::vector<BannerView*> banners;
-    return banners;
+    static auto* banners = new std::vector<BannerView*>();
+    return *banners;
 }
 std::vector<std::weak_ptr<FullScreenAd>>& Playing() {
     static std::vector<std::weak_ptr<FullScreenAd>> playing;

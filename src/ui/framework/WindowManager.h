@@ -66,8 +66,11 @@ private:
     static inline std::vector<WindowId> _lstOpenedWindow;
     static inline std::vector<WindowId> _lstClosingWindow;
     // uuid -> instance, in creation order.
-    static inline std::vector<std::pair<std::string, std::shared_ptr<WindowExtend>>> _dicInstancedWindow;
+    // Never destroyed: a window still open at exit would otherwise be freed after the event slots
+    // it lets go of in its destructor.
+    static inline std::vector<std::pair<std::string, std::shared_ptr<WindowExtend>>>& _dicInstancedWindow =
+        *new std::vector<std::pair<std::string, std::shared_ptr<WindowExtend>>>();
     // Fully closed windows, kept until the next open or close begins (a window is still running
-    // its own hide when it leaves the registry).
-    static inline std::vector<std::shared_ptr<WindowExtend>> _released;
+    // its own hide when it leaves the registry); never destroyed, as above.
+    static inline std::vector<std::shared_ptr<WindowExtend>>& _released = *new std::vector<std::shared_ptr<WindowExtend>>();
 };
