@@ -1,6 +1,7 @@
 // What the window draws over and beside the scene, read back from its pixels on a virtual display:
 // the simulated ads, a list cut to its bounds, the guide's dimmed mask with its hole, the floating
 // "+" tip over the player and the coins flying to the money counter. Skips without a display.
+#include "WindowFixture.h"
 #include "tutorial/GuideManager.h"
 #include "boot/BootFixture.h"
 #include "boot/ScriptedPlayer.h"
@@ -41,21 +42,9 @@ struct Box {
     int x0, y0, x1, y1; // window pixels, [x0, x1) x [y0, y1)
 };
 
-class DrawTest : public BootTest {
+class DrawTest : public windowtest::WithWindow<BootTest> {
 protected:
-    void SetUp() override {
-        BootTest::SetUp();
-        if (!frontend::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "No X server could be started: the window is not tested";
-        frontend::WindowOptions options;
-        options.sound = false;
-        ASSERT_TRUE(window.Open(options));
-    }
-    void TearDown() override {
-        Engine::SetFrontEnd({});
-        window.Close();
-        adsim::AdNetwork::ResetForTests();
-        BootTest::TearDown();
-    }
+    void AfterWindowClosed() override { adsim::AdNetwork::ResetForTests(); }
 
     bool BootToTheGame() {
         LoadFirstScene();
@@ -122,7 +111,6 @@ protected:
         return {s.x, static_cast<float>(Screen::height()) - s.y};
     }
 
-    frontend::DesktopWindow window;
 };
 
 // The network's panel: a dark plate (41, 41, 51) with light letters.

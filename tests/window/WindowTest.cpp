@@ -1,6 +1,7 @@
 // The desktop window on a virtual display: it draws the factory, the player and the HUD where the
 // camera and the UI layout put them, a mouse drag walks the player, and a click reaches a HUD
 // button through the hit test. Skips when no display can be had.
+#include "WindowFixture.h"
 #include "boot/BootFixture.h"
 #include "boot/ScriptedPlayer.h"
 
@@ -34,20 +35,8 @@ struct Pixel {
     int r, g, b;
 };
 
-class WindowTest : public BootTest {
+class WindowTest : public windowtest::WithWindow<BootTest> {
 protected:
-    void SetUp() override {
-        BootTest::SetUp();
-        if (!frontend::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "No X server could be started: the window is not tested";
-        frontend::WindowOptions options;
-        options.sound = false;
-        ASSERT_TRUE(window.Open(options));
-    }
-    void TearDown() override {
-        Engine::SetFrontEnd({});
-        window.Close();
-        BootTest::TearDown();
-    }
 
     bool BootToTheGame() {
         LoadFirstScene();
@@ -113,7 +102,6 @@ protected:
     }
     void Save(const char* name) { window.SaveScreenshot(std::filesystem::path(HATCH_TEST_BINARY_DIR) / name); }
 
-    frontend::DesktopWindow window;
 };
 
 TEST_F(WindowTest, TheWindowShowsTheFactoryTheHudAndThePlayerAndADragWalksHim) {

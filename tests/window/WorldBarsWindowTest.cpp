@@ -1,5 +1,6 @@
 // The homeland in the desktop window on a virtual display: a built farm's bar is drawn over the
 // farm, where the bar sits on the UI root. Skips when no display can be had.
+#include "WindowFixture.h"
 #include "boot/GameFixture.h"
 
 #include "core/runtime/CommandManager.h"
@@ -18,20 +19,8 @@ namespace {
 using boottest::GameTest;
 using scripted::ScriptedPlayer;
 
-class WorldBarsWindowTest : public GameTest {
+class WorldBarsWindowTest : public windowtest::WithWindow<GameTest> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        if (!frontend::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "No X server could be started: the window is not tested";
-        frontend::WindowOptions options;
-        options.sound = false;
-        ASSERT_TRUE(window.Open(options));
-    }
-    void TearDown() override {
-        Engine::SetFrontEnd({});
-        window.Close();
-        GameTest::TearDown();
-    }
 
     // Pixels of the bar's fill green inside the object's rectangle on screen.
     int FillGreenIn(const UIKit::GObject& o) const {
@@ -48,7 +37,6 @@ protected:
         return green;
     }
 
-    frontend::DesktopWindow window;
 };
 
 TEST_F(WorldBarsWindowTest, ABuiltFarmShowsItsBarOverIt) {

@@ -1,6 +1,7 @@
 // Each window of the game opened in the desktop window over a game with its tasks, achievements,
 // daily tasks and homeland open: every picture on stage is drawn (no "cannot be read" line), and
 // each screen is saved next to the test program (the README's pictures come from these).
+#include "../WindowFixture.h"
 #include "boot/BootFixture.h"
 #include "boot/ScriptedPlayer.h"
 
@@ -40,20 +41,8 @@ using boottest::LogLines;
 using GameLogic::FeatureEnum;
 using GameLogic::FeatureManager;
 
-class WindowScreensTest : public BootTest {
+class WindowScreensTest : public windowtest::WithWindow<BootTest> {
 protected:
-    void SetUp() override {
-        BootTest::SetUp();
-        if (!frontend::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "No X server could be started: the window is not tested";
-        frontend::WindowOptions options;
-        options.sound = false;
-        ASSERT_TRUE(window.Open(options));
-    }
-    void TearDown() override {
-        Engine::SetFrontEnd({});
-        window.Close();
-        BootTest::TearDown();
-    }
 
     bool BootToTheGame(bool draw = true) {
         auto rng = std::make_shared<std::mt19937>(20260301u);
@@ -122,7 +111,6 @@ protected:
         Frames(30);
     }
 
-    frontend::DesktopWindow window;
     LogLines log;
 };
 
