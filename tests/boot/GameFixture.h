@@ -1,8 +1,8 @@
 #pragma once
 // A new game in the shipped scene, booted into play and reached as a player does: the scripted
 // player walks with the joystick drag and taps through the window's pointer input. The steps many
-// game-level tests share live here: the start-up, walking onto a pay spot, the first egg, a load
-// carried to the sale office.
+// game-level tests share live here: the start-up, a session played in a child process and the
+// restart after it, walking onto a pay spot, the first egg, a load carried to the sale office.
 #include "BootFixture.h"
 #include "ScriptedPlayer.h"
 
@@ -23,6 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -56,15 +62,87 @@ inline GuideWindow* Guide() {
     return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
 }
 
+// --- sessions in a child process: a quit, a kill and a relaunch each start the game anew
+
+// Starts `body` in a child process, which exits with its result.
+template <class Body> pid_t StartChild(Body body) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int code = body();
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    return pid;
+}
+
+// Waits for the child: its exit code, 128 + the signal when a signal ended it, -1 when there is none.
+inline int ExitCodeOf(pid_t pid) {
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+// Runs `body` in a child process and gives its exit code.
+template <class Body> int InChild(Body body) { return ExitCodeOf(StartChild(body)); }
+
+// A session the test killed outright: whether it had got to its point, and its exit code.
+struct Killed {
+    bool reached = false;
+    int exitCode = -1;
+};
+
+// Starts `play(readyFd)` in a child that plays to a point, says so on `readyFd` (WaitToBeKilled)
+// and waits there; then kills it.
+template <class Play> Killed KillWhenReady(Play play) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = StartChild([&] {
+        ::close(fds[0]);
+        return play(fds[1]);
+    });
+    ::close(fds[1]);
+    Killed k;
+    char ready = 0;
+    k.reached = pid > 0 && ::read(fds[0], &ready, 1) == 1;
+    ::close(fds[0]);
+    if (pid > 0) ::kill(pid, SIGKILL);
+    k.exitCode = ExitCodeOf(pid);
+    return k;
+}
+
+// The child's side of KillWhenReady: says it is there and waits for the kill; `failed` when it
+// cannot say so.
+inline int WaitToBeKilled(int readyFd, int failed) {
+    const char ready = 1;
+    if (::write(readyFd, &ready, 1) != 1) return failed;
+    for (;;) ::pause();
+}
+
+// A save pass run to its end, as a quit leaves the folder.
+inline void SaveAll() {
+    SaveManager::Save();
+    SaveManager::WaitForSave();
+}
+
+// The child's side of a session: `play` once booted, then the save pass of a quit. The result is
+// `play`'s (0 when every step went as planned, else the step it stopped at; 2: no boot).
+template <class Play> int SavedSession(bool booted, Play play, const char* who) {
+    const int result = booted ? play() : 2;
+    SaveAll();
+    if (result != 0) std::fprintf(stderr, "%s stopped at step %d\n", who, result);
+    return result;
+}
+
 class GameTest : public BootTest {
 public:
     // Boots from the first scene into the running game, the clock from `utcStart` and the shop's
     // draws pinned, so every run is the same.
-    bool Boot(const DateTime& utcStart = kFirstDay) {
+    bool Boot(const DateTime& utcStart = kFirstDay, unsigned seed = 20260301u) {
         const double bootTime = Time::timeAsDouble();
         DateTime::SetUtcNowProvider(
             [utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
-        auto rng = std::make_shared<std::mt19937>(20260301u);
+        auto rng = std::make_shared<std::mt19937>(seed);
         GameLogic::EggShop::SetRandomSource(
             [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
             [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
@@ -76,6 +154,24 @@ public:
         for (int i = 0; i < 30; ++i)
             FrameAfterConsent(scripted::kFrame);
         return true;
+    }
+
+    // Points the game's folders at another data folder (in a child, before it boots).
+    static void UseFolder(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        Application::SetPersistentDataPath(folder.string());
+        SaveManager::SetSavePath(folder / "Save");
+    }
+    // Boots in another data folder (in a child): a session of its own there.
+    bool BootIn(const std::filesystem::path& folder, const DateTime& utcStart = kFirstDay) {
+        UseFolder(folder);
+        return Boot(utcStart);
+    }
+
+    // A new game played in a child on this test's folder, saved as a quit leaves it; the child's
+    // exit code (SavedSession).
+    template <class Play> int PlayInChild(Play play, const char* who) {
+        return InChild([&] { return SavedSession(Boot(), play, who); });
     }
 
     void TearDown() override {

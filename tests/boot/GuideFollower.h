@@ -2,7 +2,7 @@
 // A new player who does what the guides show: he walks where the guide line points and taps what
 // the mask shows, and what the place offers once he stands there. For the tests that play the
 // guides and the main line from any saved state.
-#include "BootFixture.h"
+#include "GameFixture.h"
 #include "ScriptedPlayer.h"
 
 #include "core/startup/GameProcedure.h"
@@ -36,7 +36,7 @@ using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
-inline Vector3 At(const Component* c) { return c->transform()->position(); }
+using boottest::At;
 
 inline Tutorial::GuideLine* Line() {
     auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
@@ -147,28 +147,7 @@ template <class Stop> bool FollowFirstGuide(ScriptedPlayer& p, const Factory& f,
     return stop();
 }
 
-// Boots the first scene into the running game with the clock and the shop's draws pinned.
-class GuidedBoot : public boottest::BootTest {
-public:
-    bool Boot(const DateTime& utcStart, unsigned seed = 20260301u) {
-        const double bootTime = Time::timeAsDouble();
-        DateTime::SetUtcNowProvider([utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
-        auto rng = std::make_shared<std::mt19937>(seed);
-        EggShop::SetRandomSource(
-            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
-            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
-    // Points the game's folders at another data folder (in a child, before it boots).
-    static void UseFolder(const std::filesystem::path& folder) {
-        std::filesystem::create_directories(folder);
-        Application::SetPersistentDataPath(folder.string());
-        SaveManager::SetSavePath(folder / "Save");
-    }
-};
+// The game's own start-up and sessions (GameFixture.h), for the guided tests.
+class GuidedBoot : public boottest::GameTest {};
 
 } // namespace guided

@@ -23,11 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <random>
 
 namespace boottest {
 namespace {
@@ -37,8 +32,6 @@ using GameLogic::ProductionLine::EggSaleOffice;
 using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
-
-const DateTime kDay = kFirstDay;
 
 Tutorial::GuideLine* Line() {
     auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
@@ -104,23 +97,10 @@ int PlayGuidedLoop() {
 }
 
 TEST_F(GuidedLoopTest, TheFirstGuideLeadsANewPlayerThroughTheLoopAndNeverShowsAgain) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const int result = Boot(kDay) ? PlayGuidedLoop() : 2;
-        SaveManager::Save();
-        SaveManager::WaitForSave();
-        if (result != 0) std::fprintf(stderr, "the guided session stopped at step %d\n", result);
-        std::fflush(nullptr);
-        _exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the guided session did not go as the guide says";
+    ASSERT_EQ(PlayInChild(PlayGuidedLoop, "the guided session"), 0) << "the guided session did not go as the guide says";
 
     // The restart: the guide is finished, so its tree ends at once and no line shows.
-    ASSERT_TRUE(Boot(kDay.AddSeconds(3600)));
+    ASSERT_TRUE(Boot(kFirstDay.AddSeconds(3600)));
     EXPECT_TRUE(Tutorial::GuideManager::inst().IsGuideFinished("guide_first_loop"));
     EXPECT_TRUE(FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task));
     ASSERT_NE(Line(), nullptr);

@@ -31,10 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -94,25 +90,6 @@ int Seconds(const std::string& mmss) { return std::stoi(mmss.substr(0, mmss.find
 
 class HomelandOpeningTest : public GameTest {
 public:
-    bool Boot() { return GameTest::Boot(); }
-
-    template <class Play> void InChild(Play play) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const int result = Boot() ? play() : 2;
-            SaveManager::Save();
-            SaveManager::WaitForSave();
-            if (result != 0) std::fprintf(stderr, "the session stopped at step %d\n", result);
-            std::fflush(nullptr);
-            _exit(result);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the session did not go as planned";
-    }
-
     // Rewrites one saved record through `edit` (the record is the envelope's inner JSON).
     template <class Edit> void EditSave(const std::string& key, Edit edit) {
         const std::filesystem::path file = dataDir / "Save" / (key + ".json");
@@ -258,30 +235,22 @@ void FarmerWaitsForFarmOne(const LogLines& log) {
 
 // ...and a restart brings back exactly the farmers that were built.
 TEST_F(HomelandOpeningTest, ASavedFarmerWaitsForFarmOneAndComesWithIt) {
-    InChild(BuyFarmAndFarmer);
-    if (HasFatalFailure()) return;
+    ASSERT_EQ(PlayInChild(BuyFarmAndFarmer, "the session"), 0) << "the session did not go as planned";
     EditSave("Homeland_FarmManager", [](Json& record) {
         Json& farm = record["dictFarmRuntimeData"]["1"];
         farm["isBuilt"] = false;
         farm["buildPaid"] = 0;
     });
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    const int oddSave = InChild([&] {
         {
             LogLines log;
             if (Boot()) FarmerWaitsForFarmOne(log);
             else ADD_FAILURE() << "no boot";
         }
-        SaveManager::Save();
-        SaveManager::WaitForSave();
-        std::fflush(nullptr);
-        _exit(HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the session over the odd save failed (its output is above)";
+        SaveAll();
+        return HasFailure() ? 1 : 0;
+    });
+    ASSERT_EQ(oddSave, 0) << "the session over the odd save failed (its output is above)";
 
     ASSERT_TRUE(Boot());
     ScriptedPlayer p;

@@ -38,11 +38,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -505,20 +501,10 @@ int BuildSomeOfEverything(const std::filesystem::path& summaryFile) {
 
 TEST_F(HomelandTest, EveryHomelandStateSurvivesARestart) {
     const std::filesystem::path summaryFile = dataDir / "summary.json";
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const int result = Boot() ? BuildSomeOfEverything(summaryFile) : 2;
-        SaveManager::Save();
-        SaveManager::WaitForSave();
-        if (result != 0) std::fprintf(stderr, "the first session stopped at step %d\n", result);
-        std::fflush(nullptr);
-        _exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the first session did not go as planned";
+    const int first = InChild([&] {
+        return SavedSession(Boot(), [&] { return BuildSomeOfEverything(summaryFile); }, "the first session");
+    });
+    ASSERT_EQ(first, 0) << "the first session did not go as planned";
     std::ifstream in(summaryFile);
     std::stringstream text;
     text << in.rdbuf();

@@ -35,11 +35,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 namespace boottest {
 namespace {
 
@@ -72,24 +67,9 @@ void RowOpensHomeland() {
 
 class LaterGuidesTest : public GameTest {
 public:
-    bool Boot() { return GameTest::Boot(); }
-
-    // Runs `play` in a child with a fresh game; its result is 0 when every step went as the guide says.
-    template <class Play> void InChild(Play play) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const int result = Boot() ? play() : 2;
-            SaveManager::Save();
-            SaveManager::WaitForSave();
-            if (result != 0) std::fprintf(stderr, "the guided session stopped at step %d\n", result);
-            std::fflush(nullptr);
-            _exit(result);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the guided session did not go as the guide says";
+    // Runs `play` with a fresh game in a child; its result is 0 when every step went as the guide says.
+    template <class Play> void Guided(Play play) {
+        ASSERT_EQ(PlayInChild(play, "the guided session"), 0) << "the guided session did not go as the guide says";
     }
 };
 
@@ -160,9 +140,9 @@ int PlayHomelandGuideFromTheFarm() {
 }
 
 TEST_F(LaterGuidesTest, TheHomelandGuideLeadsFromTheFirstRoadToTheFirstBuildingAcrossARestartAndNeverShowsAgain) {
-    InChild(PlayHomelandGuideToTheRoad);
+    Guided(PlayHomelandGuideToTheRoad);
     if (HasFatalFailure()) return;
-    InChild(PlayHomelandGuideFromTheFarm);
+    Guided(PlayHomelandGuideFromTheFarm);
     if (HasFatalFailure()) return;
 
     // The restart: the row that starts it runs again, and the finished guide ends at once.
@@ -233,11 +213,11 @@ int PlayAchievementGuideWithoutTheHud() {
 }
 
 TEST_F(LaterGuidesTest, TheAchievementGuidePointsAtTheButtonAndTheListOnceAClaimWaits) {
-    InChild(PlayAchievementGuide);
+    Guided(PlayAchievementGuide);
 }
 
 TEST_F(LaterGuidesTest, AnAchievementGuideThatCannotFindTheHudWaitsForItWithoutAMaskAndTheGameRunning) {
-    InChild(PlayAchievementGuideWithoutTheHud);
+    Guided(PlayAchievementGuideWithoutTheHud);
 }
 
 } // namespace
