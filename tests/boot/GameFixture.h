@@ -17,7 +17,10 @@
 #include "economy/productionline/Workbench.h"
 #include "economy/shop/EggShop.h"
 #include "economy/wallet/MoneyManager.h"
+#include "platform/engine/LineRenderer.h"
 #include "platform/lang/DateTime.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/GuideLine.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/windows/GuideWindow.h"
 
@@ -61,6 +64,26 @@ inline GameLogic::ProductionLine::EggSaleOffice* Office() {
 inline GuideWindow* Guide() {
     return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE);
 }
+// What the guide's mask shows through; none without a mask.
+inline UIKit::GObject* GuideTarget() { return Guide() != nullptr ? Guide()->target() : nullptr; }
+
+// The guide line the guides point with.
+inline Tutorial::GuideLine* Line() {
+    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
+    return controller != nullptr ? controller->guideLine() : nullptr;
+}
+inline bool LineShown() {
+    Tutorial::GuideLine* line = Line();
+    return line != nullptr && line->gameObject()->activeSelf() && line->isFollowing();
+}
+// The line is shown and its far end sits over the object.
+inline bool LinePointsAt(const Component* c) {
+    if (c == nullptr || !LineShown()) return false;
+    const Vector3 end = Line()->lineRenderer()->GetPosition(1);
+    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
+}
+// No line, no mask, and the game at its normal speed: what a guide leaves when it ends.
+inline bool NoGuideShows() { return !LineShown() && Guide() == nullptr && Time::timeScale() == 1.f; }
 
 // --- sessions in a child process: a quit, a kill and a relaunch each start the game anew
 

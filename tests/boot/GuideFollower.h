@@ -13,19 +13,12 @@
 #include "economy/productionline/ProductionLine.h"
 #include "economy/productionline/Workbench.h"
 #include "economy/shop/EggShop.h"
-#include "platform/engine/LineRenderer.h"
-#include "platform/lang/DateTime.h"
 #include "tasks/TaskManager.h"
-#include "tutorial/GuideController.h"
-#include "tutorial/GuideLine.h"
 #include "tutorial/GuideManager.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
 #include "ui/windows/GuideWindow.h"
 
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
 namespace guided {
@@ -36,24 +29,13 @@ using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
+// The game fixture's readings of the scene and the guides, by the names the guided tests use.
 using boottest::At;
-
-inline Tutorial::GuideLine* Line() {
-    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
-    return controller != nullptr ? controller->guideLine() : nullptr;
-}
-inline bool LineShown() {
-    Tutorial::GuideLine* line = Line();
-    return line != nullptr && line->gameObject()->activeSelf() && line->isFollowing();
-}
-// The line is shown and its far end sits over the object.
-inline bool LinePointsAt(const Component* c) {
-    if (c == nullptr || !LineShown()) return false;
-    const Vector3 end = Line()->lineRenderer()->GetPosition(1);
-    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
-}
-inline GuideWindow* Mask() { return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE); }
-inline UIKit::GObject* MaskTarget() { return Mask() != nullptr ? Mask()->target() : nullptr; }
+using boottest::Line;
+using boottest::LinePointsAt;
+using boottest::LineShown;
+inline GuideWindow* Mask() { return boottest::Guide(); }
+inline UIKit::GObject* MaskTarget() { return boottest::GuideTarget(); }
 inline bool Finished(const char* guideId) { return Tutorial::GuideManager::inst().IsGuideFinished(guideId); }
 
 // The places of the first loop in the shipped scene.
@@ -133,18 +115,23 @@ inline bool FollowFirstGuideOnce(ScriptedPlayer& p, const Factory& f) {
     return false;
 }
 
-// Follows the first guide until `stop` holds (true) or the guide leaves him with nothing to do.
-template <class Stop> bool FollowFirstGuide(ScriptedPlayer& p, const Factory& f, Stop stop, int maxMoves = 20) {
+// Follows a guide a move at a time (`once`: false when the guide shows him nothing to follow)
+// until `stop` holds (true) or the guide leaves him with nothing to do.
+template <class Once, class Stop> bool FollowGuide(ScriptedPlayer& p, Once once, Stop stop, int maxMoves) {
     for (int i = 0; i < maxMoves; ++i) {
         p.Stand(0.2f);
         if (stop()) return true;
-        if (!FollowFirstGuideOnce(p, f)) {
+        if (!once()) {
             p.Stand(0.5f);
-            if (stop()) return true;
-            return false;
+            return stop();
         }
     }
     return stop();
+}
+
+// Follows the first guide until `stop` holds (true) or the guide leaves him with nothing to do.
+template <class Stop> bool FollowFirstGuide(ScriptedPlayer& p, const Factory& f, Stop stop, int maxMoves = 20) {
+    return FollowGuide(p, [&] { return FollowFirstGuideOnce(p, f); }, stop, maxMoves);
 }
 
 // The game's own start-up and sessions (GameFixture.h), for the guided tests.

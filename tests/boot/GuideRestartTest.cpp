@@ -87,7 +87,7 @@ public:
         GameMainWindow* hud = GameMainWindow::inst;
         UIKit::GObject* tip = hud != nullptr ? hud->GetUIObject("comTaskTip") : nullptr;
         if (tip == nullptr || !GuideWindow::IsTargetVisible(tip)) return 9;
-        if (LineShown() || Mask() != nullptr || Time::timeScale() != 1.f) return 10;
+        if (!NoGuideShows()) return 10;
         return 0;
     }
 };

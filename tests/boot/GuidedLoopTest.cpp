@@ -33,18 +33,6 @@ using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
-Tutorial::GuideLine* Line() {
-    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
-    return controller != nullptr ? controller->guideLine() : nullptr;
-}
-// The line is shown and its far end sits over the object.
-bool LinePointsAt(const Component* c) {
-    Tutorial::GuideLine* line = Line();
-    if (line == nullptr || !line->gameObject()->activeSelf() || !line->isFollowing()) return false;
-    const Vector3 end = line->lineRenderer()->GetPosition(1);
-    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
-}
-
 class GuidedLoopTest : public GameTest {};
 
 // The guided first loop; 0 when every step went as the guide says (it runs in a child).

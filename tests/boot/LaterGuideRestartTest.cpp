@@ -147,16 +147,8 @@ public:
         SaveManager::SaveData("GuideManager", guides);
     }
 
-    template <class Stop> static bool Follow(ScriptedPlayer& p, const GuideCase& g, Stop stop, int maxMoves = 30) {
-        for (int i = 0; i < maxMoves; ++i) {
-            p.Stand(0.2f);
-            if (stop()) return true;
-            if (!g.followOnce(p)) {
-                p.Stand(0.5f);
-                return stop();
-            }
-        }
-        return stop();
+    template <class Stop> static bool Follow(ScriptedPlayer& p, const GuideCase& g, Stop stop) {
+        return FollowGuide(p, [&] { return g.followOnce(p); }, stop, 30);
     }
 
     // The first session: the row starts the guide; the player follows it to step k, then the
@@ -195,7 +187,7 @@ public:
             return 4;
         }
         p.Stand(0.5f);
-        if (LineShown() || Mask() != nullptr || Time::timeScale() != 1.f) return 5;
+        if (!NoGuideShows()) return 5;
         return 0;
     }
 

@@ -42,21 +42,6 @@ using namespace GameLogic;
 using namespace GameLogic::Homeland;
 using scripted::ScriptedPlayer;
 
-Tutorial::GuideLine* Line() {
-    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
-    return controller != nullptr ? controller->guideLine() : nullptr;
-}
-bool LineShown() {
-    Tutorial::GuideLine* line = Line();
-    return line != nullptr && line->gameObject()->activeSelf() && line->isFollowing();
-}
-// The line is shown and its far end sits over the object.
-bool LinePointsAt(const Component* c) {
-    if (c == nullptr || !LineShown()) return false;
-    const Vector3 end = Line()->lineRenderer()->GetPosition(1);
-    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
-}
-UIKit::GObject* GuideTarget() { return Guide() != nullptr ? Guide()->target() : nullptr; }
 // What a main-line row does when it starts with this guide's command.
 void RowStartsGuide(const std::string& tree) { CommandManager::inst().ExecuteCommand("GuideManager.StartGuide", tree); }
 // The homeland's row opens the homeland before it starts the homeland's guide.
