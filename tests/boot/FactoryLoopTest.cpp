@@ -37,7 +37,6 @@ namespace {
 
 using namespace GameLogic;
 using GameLogic::ProductionLine::EggSaleOffice;
-using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using Line = GameLogic::ProductionLine::ProductionLine;
 using scripted::ScriptedPlayer;

@@ -221,14 +221,26 @@ public:
                p.Press(scripted::Buy) && GameLogic::Player::Player::inst()->IsPlayerCurPickUpEgg();
     }
 
+    // On to the bench and put the egg in hand on it.
+    static bool PutEggOn(scripted::ScriptedPlayer& p, GameLogic::ProductionLine::Workbench* bench) {
+        return bench != nullptr && p.WalkTo(At(bench->OptionTrigger())) && p.Press(scripted::Put);
+    }
+
     // On to the bench, put the egg in hand, then through the first guide's mask to incubate it.
     static bool IncubateOn(scripted::ScriptedPlayer& p, GameLogic::ProductionLine::Workbench* bench) {
-        if (bench == nullptr || !p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put))
-            return false;
+        if (!PutEggOn(p, bench)) return false;
         // The first guide masks the row until the egg is ready: one tap closes the mask.
         if (!p.Until([] { return scripted::ScriptedPlayer::Shown(scripted::Incubate); }, 120.f)) return false;
         if (Guide() != nullptr && !p.TapGuide()) return false;
         return p.Press(scripted::Incubate) && bench->CurEggSpawner() != nullptr;
+    }
+
+    // Waits for a full box at the collector, then walks there and takes its boxes in hand.
+    static bool TakeBoxes(scripted::ScriptedPlayer& p, GameLogic::EggCollector* collector) {
+        return collector != nullptr &&
+               p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f) &&
+               p.WalkTo(At(collector)) &&
+               p.Until([] { return GameLogic::Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f);
     }
 
     // Carries the collector's boxes to the office, sells them and picks up the coins.

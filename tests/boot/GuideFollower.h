@@ -48,11 +48,9 @@ struct Factory {
     static Factory Find() {
         Factory f;
         f.shop = EggShop::inst();
-        if (auto* line = ProductionLineManager::inst().GetLine(1)) {
-            f.bench = line->Workbenches()[0].get();
-            f.collector = line->GetComponentInChildren<EggCollector>(true);
-        }
-        f.office = Object::FindObjectOfType<EggSaleOffice>(true);
+        f.bench = boottest::Bench(1, 0);
+        f.collector = boottest::CollectorOf(1);
+        f.office = boottest::Office();
         return f;
     }
     bool Whole() const { return shop != nullptr && bench != nullptr && collector != nullptr && office != nullptr; }
@@ -102,12 +100,7 @@ inline bool FollowFirstGuideOnce(ScriptedPlayer& p, const Factory& f) {
         // The egg hatches while he waits at the bench; the mask then shows the Incubate button.
         return p.Until([] { return MaskTarget() != nullptr; }, 120.f);
     }
-    if (LinePointsAt(f.collector)) {
-        auto* collector = f.collector;
-        if (!p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f)) return false;
-        if (!p.WalkTo(At(collector))) return false;
-        return p.Until([] { return Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f);
-    }
+    if (LinePointsAt(f.collector)) return boottest::GameTest::TakeBoxes(p, f.collector);
     if (LinePointsAt(f.office)) {
         if (!p.WalkTo(At(f.office->_sellEggTrigger.get()))) return false;
         return p.Until([] { return !Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 10.f);

@@ -28,9 +28,6 @@ namespace boottest {
 namespace {
 
 using namespace GameLogic;
-using GameLogic::ProductionLine::EggSaleOffice;
-using GameLogic::ProductionLine::ProductionLineManager;
-using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
 class GuidedLoopTest : public GameTest {};
@@ -39,21 +36,19 @@ class GuidedLoopTest : public GameTest {};
 int PlayGuidedLoop() {
     ScriptedPlayer p;
     EggShop* shop = EggShop::inst();
-    auto* line = ProductionLineManager::inst().GetLine(1);
-    if (shop == nullptr || line == nullptr) return 10;
-    Workbench* bench = line->Workbenches()[0].get();
-    EggCollector* collector = line->GetComponentInChildren<EggCollector>(true);
-    EggSaleOffice* office = Object::FindObjectOfType<EggSaleOffice>(true);
+    auto* bench = Bench(1, 0);
+    EggCollector* collector = CollectorOf(1);
+    auto* office = Office();
+    if (shop == nullptr || bench == nullptr || collector == nullptr || office == nullptr) return 10;
     if (Tutorial::GuideManager::inst().IsGuideFinished("guide_first_loop")) return 11;
     if (FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task)) return 12;
 
     if (!LinePointsAt(shop)) return 13;
-    if (!p.WalkTo(At(shop->_optionTrigger.get()))) return 14;
-    if (!p.Press(scripted::Refresh) || !p.Press(scripted::Buy)) return 15;
+    if (!GameTest::BuyFirstEgg(p)) return 14;
     p.Stand(0.2f);
     if (!LinePointsAt(bench)) return 16;
 
-    if (!p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put)) return 17;
+    if (!GameTest::PutEggOn(p, bench)) return 17;
     p.Stand(0.2f);
     // While the egg incubates the line stays on the bench; the mask comes with the Incubate button.
     if (!LinePointsAt(bench) || Guide() != nullptr) return 18;
@@ -69,9 +64,7 @@ int PlayGuidedLoop() {
     if (WindowManager::GetWindow(WindowId::GUIDE) != nullptr) return 20;
     if (!LinePointsAt(collector)) return 21;
 
-    if (!p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f)) return 22;
-    if (!p.WalkTo(At(collector))) return 23;
-    if (!p.Until([] { return Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f)) return 24;
+    if (!GameTest::TakeBoxes(p, collector)) return 22;
     p.Stand(0.2f);
     if (!LinePointsAt(office)) return 25;
     if (!p.WalkTo(At(office->_sellEggTrigger.get()))) return 26;
