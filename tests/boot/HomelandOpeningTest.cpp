@@ -1,7 +1,7 @@
 // The homeland as a new player meets it: nothing of it is for sale before its main-line row opens
 // it, the farmers' house and its farmers come with farm 1, and the bars over the homeland sit on
 // the UI root where the farm and the working farmer are.
-#include "GameFixture.h"
+#include "HomelandSteps.h"
 
 #include "core/startup/GameProcedure.h"
 #include "core/startup/WindowId.h"
@@ -41,8 +41,6 @@ using namespace GameLogic;
 using namespace GameLogic::Homeland;
 using scripted::ScriptedPlayer;
 
-constexpr int kHomelandRow = 1017;
-
 // Every spot of the homeland a player can stand on to spend: the pay spots and the farmers' door.
 std::vector<GameObject*> HomelandSpots() {
     std::vector<GameObject*> spots;
@@ -55,14 +53,6 @@ int ShownSpots() {
     int n = 0;
     for (GameObject* g : HomelandSpots()) n += g->activeInHierarchy() ? 1 : 0;
     return n;
-}
-
-bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) { return GameTest::PayAt(p, spot); }
-
-HomelandUpgradeWindow* HomelandWindow() {
-    return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE)
-               ? WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)
-               : nullptr;
 }
 
 // The bars of the UI root's bar layer, of one kind.
@@ -144,21 +134,17 @@ TEST_F(HomelandOpeningTest, NothingOfTheHomelandIsForSaleUntilItsMainLineRowOpen
 int BuyFarmAndFarmer() {
     ScriptedPlayer p;
     TaskManager::inst().StartTask(kHomelandRow, true);
-    MoneyManager::inst().SetDiamondCount(1000);
-    Farm* farm = FarmManager::inst().GetFarm(1);
-    if (farm == nullptr) return 10;
-    if (!PayAt(p, farm->buildTrigger()) || !farm->isBuilt) return 11;
+    if (BuildFarmOne(p) == nullptr) return 11;
     p.Stand(0.2f);
     FarmerController* house = FarmerManager::inst().farmerController();
     if (house == nullptr) return 12;
     // At the house's door the farmer page opens; the first farmer is bought with a tap.
-    if (!p.WalkTo(At(house->trigger())) || !p.Until([] { return HomelandWindow() != nullptr; }, 3.f)) return 13;
+    if (OpenHomelandWindowAt(p, house->trigger()) == nullptr) return 13;
     p.Stand(0.5f);
-    auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(HomelandWindow()->panel()->lstUpgradePiece->GetChildAt(0));
-    if (entry == nullptr || !p.Tap(entry->btnPayDiamond, "the first farmer's pay button")) return 14;
+    if (!p.Tap(FirstFarmerPay(), "the first farmer's pay button")) return 14;
     p.Stand(0.2f);
     if (FarmerManager::inst().GetFarmer(1) == nullptr) return 15;
-    if (!p.Tap(HomelandWindow()->panel()->btnClose, "the close button")) return 16;
+    if (!CloseHomelandWindow(p)) return 16;
     p.Stand(1.f);
     return 0;
 }
@@ -195,9 +181,7 @@ void FarmerWaitsForFarmOne(const LogLines& log) {
     EXPECT_FALSE(FarmerManager::inst().GetFarmerRuntimeData(2).has_value());
 
     // Building farm 1 brings the house and the saved farmer, once.
-    wallet.SetDiamondCount(1000);
-    ASSERT_TRUE(PayAt(p, farm->buildTrigger()));
-    ASSERT_TRUE(farm->isBuilt);
+    ASSERT_EQ(BuildFarmOne(p), farm) << "farm 1 was not built";
     p.Stand(0.2f);
     ASSERT_NE(FarmerManager::inst().farmerController(), nullptr);
     Farmer* farmer = FarmerManager::inst().GetFarmer(1);

@@ -7,6 +7,7 @@
 // again; the homeland row is done by then (its goal is met at the first coins), so the launch
 // itself starts the guide.
 #include "GuideFollower.h"
+#include "HomelandSteps.h"
 
 #include "economy/features/FeatureManager.h"
 #include "economy/piles/DiamondTrigger.h"
@@ -51,31 +52,19 @@ struct GuideCase {
     std::function<bool(ScriptedPlayer&)> followOnce;
 };
 
-HomelandUpgradeWindow* HomeWindow() {
-    return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE)
-               ? WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)
-               : nullptr;
-}
-UIKit::GObject* FirstFarmerButton() {
-    HomelandUpgradeWindow* w = HomeWindow();
-    auto* entry = w != nullptr ? dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(w->panel()->lstUpgradePiece->GetChildAt(0))
-                               : nullptr;
-    return entry != nullptr ? entry->btnPayDiamond : nullptr;
-}
 bool RoadBuilt() { return RoadManager::inst().GetRoadRuntimeData(1) && RoadManager::inst().GetRoadRuntimeData(1)->isBuilt; }
 bool FarmBuilt() { return FarmManager::inst().GetFarm(1) != nullptr && FarmManager::inst().GetFarm(1)->isBuilt; }
 bool FarmerBuilt() { return FarmerManager::inst().GetFarmer(1) != nullptr; }
 
 // One move of a player who follows the homeland guide.
 bool FollowHomelandOnce(ScriptedPlayer& p) {
-    if (MaskTarget() != nullptr && MaskTarget() == FirstFarmerButton())
-        return p.TapGuide() && p.Tap(FirstFarmerButton(), "the first farmer's button") && p.Until(FarmerBuilt, 2.f);
+    if (MaskTarget() != nullptr && MaskTarget() == FirstFarmerPay())
+        return p.TapGuide() && p.Tap(FirstFarmerPay(), "the first farmer's button") && p.Until(FarmerBuilt, 2.f);
     Road* road = RoadManager::inst().GetRoad(1);
     Farm* farm = FarmManager::inst().GetFarm(1);
     Building* building = BuildingManager::inst().GetBuilding(1);
     FarmerController* house = FarmerManager::inst().farmerController();
-    if (HomelandUpgradeWindow* w = HomeWindow(); w != nullptr && !LinePointsAt(house->trigger()))
-        return p.Tap(w->panel()->btnClose, "the homeland window's Close") && p.Until([] { return HomeWindow() == nullptr; }, 3.f);
+    if (HomelandWindow() != nullptr && !LinePointsAt(house->trigger())) return CloseHomelandWindow(p);
     if (LinePointsAt(road->buildTrigger())) return GuidedBoot::PayAt(p, road->buildTrigger());
     if (LinePointsAt(farm->buildTrigger())) return GuidedBoot::PayAt(p, farm->buildTrigger());
     if (LinePointsAt(building->buildTrigger())) return GuidedBoot::PayAt(p, building->buildTrigger());
@@ -112,11 +101,11 @@ bool FollowAchievementOnce(ScriptedPlayer& p) {
 }
 
 GuideCase Homeland() {
-    return {"guide_homeland", 1017,
+    return {"guide_homeland", kHomelandRow,
             {{"started", [] { return LineShown(); }},
              {"road built", RoadBuilt},
              {"farm built", FarmBuilt},
-             {"in the farmer house", [] { return MaskTarget() != nullptr && MaskTarget() == FirstFarmerButton(); }},
+             {"in the farmer house", [] { return MaskTarget() != nullptr && MaskTarget() == FirstFarmerPay(); }},
              {"farmer built", FarmerBuilt}},
             {false, true, false, true, false},
             FollowHomelandOnce};

@@ -5,7 +5,7 @@
 // at the achievement button once an achievement waits for its diamonds, then into the window. Each
 // step ends when the player does it, the game's time scale is normal however a guide ends, and a
 // finished guide does not show again after a restart.
-#include "GameFixture.h"
+#include "HomelandSteps.h"
 
 #include "core/runtime/CommandManager.h"
 #include "core/startup/GameProcedure.h"
@@ -46,7 +46,7 @@ using scripted::ScriptedPlayer;
 void RowStartsGuide(const std::string& tree) { CommandManager::inst().ExecuteCommand("GuideManager.StartGuide", tree); }
 // The homeland's row opens the homeland before it starts the homeland's guide.
 void RowOpensHomeland() {
-    CommandManager::inst().ExecuteCommand("FeatureManager.UnlockFeature", "Homeland");
+    OpenHomeland();
     RowStartsGuide("GuideHomeland");
 }
 
@@ -97,24 +97,21 @@ int PlayHomelandGuideFromTheFarm() {
     if (!LinePointsAt(house->trigger())) return 17;
 
     // In the farmer house the mask shows the first farmer's button; the line stays on the house.
-    if (!p.WalkTo(At(house->trigger()))) return 18;
-    if (!p.Until([] { return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f)) return 19;
+    if (OpenHomelandWindowAt(p, house->trigger()) == nullptr) return 18;
     p.Stand(0.2f);
-    auto* window = WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE);
-    auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(window->panel()->lstUpgradePiece->GetChildAt(0));
-    if (entry == nullptr || GuideTarget() != entry->btnPayDiamond) return 20;
+    UIKit::GObject* farmerPay = FirstFarmerPay();
+    if (farmerPay == nullptr || GuideTarget() != farmerPay) return 20;
     if (!LinePointsAt(house->trigger())) return 21;
     // One tap in the mask closes it; the next reaches the button under it.
     if (!p.TapGuide()) return 30;
     if (Guide() != nullptr || FarmerManager::inst().GetFarmer(1) != nullptr) return 31;
-    if (!p.Tap(entry->btnPayDiamond, "the first farmer's pay button")) return 32;
+    if (!p.Tap(farmerPay, "the first farmer's pay button")) return 32;
     p.Stand(0.2f);
     if (FarmerManager::inst().GetFarmer(1) == nullptr) return 22;
     if (Guide() != nullptr) return 23;
     if (!LinePointsAt(building->buildTrigger())) return 24;
 
-    if (!p.TapIn(WindowId::HOMELAND_UPGRADE, "btnClose")) return 33;
-    if (!p.Until([] { return !WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f)) return 25;
+    if (!CloseHomelandWindow(p)) return 25;
     if (!GameTest::PayAt(p, building->buildTrigger()) || !building->isBuilt) return 26;
     p.Stand(0.2f);
     if (!Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 27;
