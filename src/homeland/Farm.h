@@ -8,6 +8,7 @@
 #include "homeland/BuiltStateObjectSwitcher.h"
 #include "config/Enums.h"
 #include "homeland/FarmManager.h"
+#include "homeland/FarmProgressView.h"
 #include "homeland/PaySpots.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -49,15 +50,6 @@ public:
 
 private:
     Ref<Transform> _eggSpawnPoint;
-};
-
-// The world bar over a farm that counts down to its next batch; made by the UI.
-class IFarmProgressView {
-public:
-    virtual ~IFarmProgressView() = default;
-    virtual void Show(bool isShow) = 0;
-    // leftTime is already within 0..totalTime and totalTime at least 1.
-    virtual void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) = 0;
 };
 
 class Farm : public MonoBehaviour {
