@@ -176,6 +176,10 @@ def minus(a, b):
     return lambda x, y: min(a(x, y), -b(x, y))
 
 
+def moved(shape, dx, dy):
+    return lambda x, y: shape(x - dx, y - dy)
+
+
 def gear(r):
     def inside(x, y):
         tooth = 1.0 if math.cos(math.atan2(y, x) * 8) > 0 else 0.0
@@ -227,8 +231,9 @@ PACKAGE_PICTURES = {
     "icon_gm": lambda: icon(rounded_rect(R, R, 14), (120, 70, 170), label="GM", share=0.42),
     "icon_close": lambda: icon(circle(R), (210, 60, 60), label="X", share=0.46),
     "icon_star": lambda: icon(star(R), (255, 205, 40)),
-    "icon_lock": lambda: icon(union(rounded_rect(R * 0.8, R * 0.5, 8),
-                                    minus(circle(R * 0.55), circle(R * 0.32))), (120, 120, 130)),
+    # A padlock: the shackle's ring stands on the body.
+    "icon_lock": lambda: icon(union(moved(rounded_rect(R * 0.8, R * 0.5, 8), 0, R * 0.4),
+                                    moved(minus(circle(R * 0.55), circle(R * 0.32)), 0, -R * 0.2)), (120, 120, 130)),
     "icon_done": lambda: icon(circle(R), (60, 180, 80), label="OK", share=0.42),
     "icon_arrow": lambda: icon(polygon([(-R, -R * 0.3), (R * 0.1, -R * 0.3), (R * 0.1, -R * 0.8), (R, 0),
                                         (R * 0.1, R * 0.8), (R * 0.1, R * 0.3), (-R, R * 0.3)]), (255, 220, 60)),
