@@ -495,7 +495,7 @@ int PlayMainLine(const std::filesystem::path& table) {
         if (!FollowFirstGuide(guided, f, [] { return Finished("guide_first_loop"); }, 30)) return 4;
     }
     // The rest of the half hour in coarser steps (frames and physics alike), so the stretch
-    // stays cheap under the sanitizers; the times move by under 2 %.
+    // stays cheap under the sanitizers; the times move by a few per cent.
     Time::SetFixedDeltaTime(kCoarseFrame);
     ScriptedPlayer p([] { Engine::Step(kCoarseFrame); }, kCoarseFrame);
     MainLinePlayer player(p);
