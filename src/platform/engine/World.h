@@ -134,6 +134,7 @@ public:
     void DeliverCollision(Collider* self, Collider* other, int kind);
     // Gravity, motion and resting on boxes; fills resting_ with the colliders resting on a box.
     void MoveBodies();
+    void SortSweep();
     // The colliders at and below g forget their body lookups (a body came or went, or g moved).
     static void ForgetBodies(GameObject* g);
     void AddLiveCollider(Collider* c);
@@ -206,6 +207,9 @@ public:
         const Transform* body;
         bool moving; // attached to a body that is not kinematic
         int layer;
+        const GameObject* object;
+        bool trigger;
+        bool rests; // in a resting pair of this step
     };
     struct PhysicsFloor {
         Collider* c;
@@ -214,6 +218,7 @@ public:
     };
     std::vector<PhysicsEntry> live_;
     std::vector<std::pair<float, std::size_t>> sweep_; // entries by their least x
+    std::vector<std::size_t> sweepOrder_;              // last step's order of the entries
     std::vector<PairKey> nextPairs_, nextContacts_, previousPairs_, previousContacts_;
     struct Resting {
         PairKey key;
@@ -223,6 +228,8 @@ public:
     std::vector<Resting> resting_;
     std::vector<PhysicsFloor> floors_;
     std::vector<std::pair<Rigidbody*, Collider*>> own_;
+    std::vector<Collider*> ownByBody_;                // own_ grouped by body slot
+    std::vector<std::size_t> ownStart_, ownFill_;     // each slot's range in ownByBody_
     std::vector<float> before_;
 
     // Scenes being loaded.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -519,7 +520,9 @@ void World::MoveBodies() {
     auto& spans = FloorSpans();
     spans.clear();
     for (Collider* c : liveColliders_) {
-        if (c->isTrigger || !c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
+        // The live list holds only enabled colliders of active objects not being destroyed.
+        assert(c->enabled() && !c->destroying_ && c->gameObject()->activeInHierarchy_);
+        if (c->isTrigger) continue;
         Rigidbody* rb = c->attachedRigidbody();
         if (rb != nullptr && !rb->isKinematic) {
             own_.emplace_back(rb, c);
@@ -530,17 +533,32 @@ void World::MoveBodies() {
                              b.center.z - b.extents.z - kSweepSlack, b.center.z + b.extents.z + kSweepSlack});
         }
     }
-    std::stable_sort(own_.begin(), own_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     if (bodiesUnsorted_) {
         std::sort(bodies_.begin(), bodies_.end(),
                   [](const Rigidbody* x, const Rigidbody* y) { return x->wakeOrder_ < y->wakeOrder_; });
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
         bodiesUnsorted_ = false;
     }
+    // Each body's colliders side by side, in the order of the live list: a counting sort by slot.
+    // A body not among the active ones never moves, so its colliders are left out.
+    ownStart_.assign(bodies_.size() + 1, 0);
+    for (const auto& e : own_) {
+        const std::size_t slot = e.first->slot_;
+        if (slot < bodies_.size() && bodies_[slot] == e.first) ++ownStart_[slot + 1];
+    }
+    for (std::size_t i = 0; i < bodies_.size(); ++i) ownStart_[i + 1] += ownStart_[i];
+    ownByBody_.resize(ownStart_.back());
+    ownFill_.assign(ownStart_.begin(), ownStart_.end() - 1);
+    for (const auto& e : own_) {
+        const std::size_t slot = e.first->slot_;
+        if (slot < bodies_.size() && bodies_[slot] == e.first) ownByBody_[ownFill_[slot]++] = e.second;
+    }
 
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
-        if (rb->isKinematic || !rb->gameObject()->activeInHierarchy() || rb->destroying_) continue;
+        // The list holds only bodies of active objects not being destroyed.
+        assert(rb->gameObject()->activeInHierarchy_ && !rb->destroying_);
+        if (rb->isKinematic) continue;
         const RigidbodyConstraints c = rb->constraints;
         const bool frozenY = Frozen(c, RigidbodyConstraints::FreezePositionY);
         if (rb->useGravity && !frozenY) rb->velocity += Physics::gravity() * dt;
@@ -549,23 +567,24 @@ void World::MoveBodies() {
         if (frozenY) v.y = 0.f;
         if (Frozen(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0.f;
 
-        const auto first = std::lower_bound(own_.begin(), own_.end(), rb,
-                                            [](const auto& e, const Rigidbody* key) { return e.first < key; });
-        auto last = first;
-        while (last != own_.end() && last->first == rb) ++last;
+        Collider* const* first = ownByBody_.data() + ownStart_[i];
+        Collider* const* last = ownByBody_.data() + ownStart_[i + 1];
         const std::size_t mine = static_cast<std::size_t>(last - first);
+        // Bottoms before the move, only for a body that may land.
+        const bool mayLand = mine != 0 && !frozenY;
         before_.clear();
-        for (auto it = first; it != last; ++it) before_.push_back(BoundsOf(it->second->WorldShape()).min().y);
-        Transform* t = rb->transform();
+        if (mayLand)
+            for (auto it = first; it != last; ++it) before_.push_back(BoundsOf((*it)->WorldShape()).min().y);
+        Transform* t = rb->gameObject_->transform_;
         if (v != Vector3(0.f)) t->SetPosition(t->position() + v * dt);
-        if (mine == 0 || frozenY) continue;
+        if (!mayLand) continue;
 
         // Each collider that went down through a box's top (or sits on it) is held up by the
         // highest such top under its centre; the body rises by the most any of them needs.
         bool landed = false;
         float lift = 0.f;
         for (std::size_t k = 0; k < mine; ++k) {
-            Collider* col = (first + static_cast<std::ptrdiff_t>(k))->second;
+            Collider* col = first[k];
             const Collider::Shape shape = col->WorldShape();
             const float bottom = BoundsOf(shape).min().y;
             const int layer = col->gameObject()->layer();
@@ -584,7 +603,7 @@ void World::MoveBodies() {
         if (lift > 0.f) t->SetPosition(t->position() + Vector3(0.f, lift, 0.f));
         if (rb->velocity.y < 0.f) rb->velocity.y = 0.f;
         for (auto it = first; it != last; ++it) {
-            Collider* col = it->second;
+            Collider* col = *it;
             const Collider::Shape shape = col->WorldShape();
             const float bottom = BoundsOf(shape).min().y;
             const int layer = col->gameObject()->layer();
@@ -605,24 +624,58 @@ void World::MoveBodies() {
                    resting_.end());
 }
 
+// The entries by least x (ties by index). Bodies move little between steps, so last step's order
+// is nearly sorted: an insertion sort from it, or a full sort when too much changed. Both give
+// the one order of (x, index).
+void World::SortSweep() {
+    const std::size_t n = live_.size();
+    auto leastX = [this](std::size_t i) { return live_[i].bounds.center.x - live_[i].bounds.extents.x; };
+    sweep_.resize(n);
+    bool full = sweepOrder_.size() != n;
+    if (!full) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = sweepOrder_[k];
+            sweep_[k] = {leastX(i), i};
+            if (std::isnan(sweep_[k].first)) full = true; // no order with a NaN: sort as ever
+        }
+    }
+    std::size_t budget = 8 * n + 64;
+    for (std::size_t k = 1; k < n && !full; ++k) {
+        const auto item = sweep_[k];
+        std::size_t j = k;
+        for (; j > 0 && item < sweep_[j - 1]; --j) {
+            sweep_[j] = sweep_[j - 1];
+            if (--budget == 0) {
+                full = true;
+                break;
+            }
+        }
+        sweep_[j] = item;
+    }
+    if (full) {
+        for (std::size_t k = 0; k < n; ++k) sweep_[k] = {leastX(k), k};
+        std::sort(sweep_.begin(), sweep_.end());
+    }
+    sweepOrder_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) sweepOrder_[k] = sweep_[k].second;
+}
+
 void World::PhysicsStep() {
     MoveBodies();
 
     live_.clear();
     for (Collider* c : liveColliders_) {
-        if (!c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
+        assert(c->enabled() && !c->destroying_ && c->gameObject()->activeInHierarchy_);
         const Rigidbody* rb = c->attachedRigidbody();
         PhysicsEntry e{c, c->GetInstanceID(), c->WorldShape(), {}, c->bodyTransform(), rb != nullptr && !rb->isKinematic,
-                       c->gameObject()->layer()};
+                       c->gameObject()->layer(), c->gameObject(), c->isTrigger, false};
         e.bounds = BoundsOf(e.shape);
         c->entry_ = live_.size();
         live_.push_back(e);
     }
+    for (const Resting& r : resting_) live_[r.body->entry_].rests = live_[r.floor->entry_].rests = true;
     // Candidates by a sweep along x; each is then judged as before.
-    sweep_.clear();
-    for (std::size_t i = 0; i < live_.size(); ++i)
-        sweep_.emplace_back(live_[i].bounds.center.x - live_[i].bounds.extents.x, i);
-    std::sort(sweep_.begin(), sweep_.end());
+    SortSweep();
     nextPairs_.clear();
     nextContacts_.clear();
     auto resting = [this](const PairKey& key) {
@@ -631,13 +684,16 @@ void World::PhysicsStep() {
         return it != resting_.end() && it->key == key;
     };
     auto judge = [&](const PhysicsEntry& a, const PhysicsEntry& b) {
-        const bool solid = !a.c->isTrigger && !b.c->isTrigger;
+        const bool solid = !a.trigger && !b.trigger;
         if (solid ? !a.moving && !b.moving : a.body == nullptr && b.body == nullptr) return;
-        if (a.c->gameObject() == b.c->gameObject() || (a.body != nullptr && a.body == b.body)) return;
+        if (a.object == b.object || (a.body != nullptr && a.body == b.body)) return;
         if (!LayersCollide(ignoreLayers_, a.layer, b.layer)) return;
+        // Only a pair of two resting colliders can be a resting pair.
+        const bool mayRest = solid && a.rests && b.rests;
+        const bool near = a.bounds.Intersects(b.bounds);
+        if (!near && !mayRest) return;
         const PairKey key = KeyOf(a.id, b.id);
-        const bool touching = (solid && !resting_.empty() && resting(key)) ||
-                              (a.bounds.Intersects(b.bounds) && Collider::Overlap(a.shape, b.shape));
+        const bool touching = (mayRest && resting(key)) || (near && Collider::Overlap(a.shape, b.shape));
         if (touching) (solid ? nextContacts_ : nextPairs_).push_back(key);
     };
     auto reach = [](const PhysicsEntry& e) { return e.bounds.center.x + e.bounds.extents.x + kSweepSlack; };
