@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -242,6 +243,14 @@ bool Hears(const GameObject* g, std::uint32_t callback) {
     return false;
 }
 
+// The callbacks the components of g have, none when it is inactive: Hears for all of them at once.
+std::uint32_t HearsMask(const GameObject* g) {
+    if (g == nullptr || !g->activeInHierarchy()) return 0;
+    std::uint32_t mask = 0;
+    for (int i = 0; i < g->componentCount(); ++i) mask |= g->GetComponentAt(i)->traits();
+    return mask;
+}
+
 // Whether anyone would hear this side's trigger or contact report.
 bool SideHears(const Collider* c, bool solid, std::uint32_t callback) {
     if (Hears(c->gameObject(), callback)) return true;
@@ -249,6 +258,10 @@ bool SideHears(const Collider* c, bool solid, std::uint32_t callback) {
     const Rigidbody* rb = c->attachedRigidbody();
     return rb != nullptr && rb->gameObject() != c->gameObject() && Hears(rb->gameObject(), callback);
 }
+
+// How many items ahead the walks over bodies and colliders ask for their memory: the objects lie
+// scattered, and a step is mostly waiting for them.
+constexpr std::size_t kAhead = 8;
 
 // Slack on the sweep's axis: the exact bounds test decides, the sweep only never misses a pair.
 constexpr float kSweepSlack = 1e-3f;
@@ -305,10 +318,23 @@ void Collider::FindBody() const {
     bodyKnown_ = true;
 }
 
-Bounds Collider::bounds() const { return BoundsOf(WorldShape()); }
+const Collider::KeptShape& Collider::Kept() const {
+    const std::uint64_t epoch = transform()->worldEpoch();
+    const ShapeKey key = KeyOfShape();
+    // Bit for bit: a field set to -0 or a NaN makes a new shape, as a fresh WorldShape would.
+    if (epoch != kept_.epoch || std::memcmp(key.data(), kept_.key.data(), sizeof(key)) != 0) {
+        kept_.shape = WorldShape();
+        kept_.bounds = BoundsOf(kept_.shape);
+        kept_.key = key;
+        kept_.epoch = epoch;
+    }
+    return kept_;
+}
+
+Bounds Collider::bounds() const { return Kept().bounds; }
 
 Vector3 Collider::ClosestPoint(const Vector3& point) const {
-    const Shape s = WorldShape();
+    const Shape& s = Kept().shape;
     if (s.kind == Shape::Kind::Box) return ClosestInBox(s, point);
     const Vector3 onAxis = ClosestOnSegment(s.a, s.b, point);
     const Vector3 d = point - onAxis;
@@ -341,6 +367,7 @@ void World::RemoveLiveCollider(Collider* c) {
 }
 
 void World::ForgetBodies(GameObject* g) {
+    ++Get().changes_;
     for (const auto& c : g->components_)
         if ((c->traits_ & engine_detail::kCollider) != 0) static_cast<Collider*>(c.get())->bodyKnown_ = false;
     for (Transform* child : g->transform_->children_) ForgetBodies(child->gameObject());
@@ -394,6 +421,7 @@ void World::AddBody(Rigidbody* rb) {
     if (rb->slot_ < bodies_.size() && bodies_[rb->slot_] == rb) return;
     rb->slot_ = bodies_.size();
     bodies_.push_back(rb);
+    ++bodiesVersion_;
     bodiesUnsorted_ = true;
 }
 
@@ -401,6 +429,7 @@ void World::RemoveBody(Rigidbody* rb) {
     const std::size_t slot = rb->slot_;
     if (slot >= bodies_.size() || bodies_[slot] != rb) return;
     bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(slot));
+    ++bodiesVersion_;
     for (std::size_t i = slot; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
     rb->slot_ = static_cast<std::size_t>(-1);
 }
@@ -510,37 +539,7 @@ void World::EndPairsOf(Collider* c) {
     }
 }
 
-void World::MoveBodies() {
-    const float dt = fixedDeltaTime_;
-    resting_.clear();
-    // The solid colliders of each moving body, and the boxes bodies can rest on: static ones and
-    // those of kinematic bodies.
-    own_.clear();
-    floors_.clear();
-    auto& spans = FloorSpans();
-    spans.clear();
-    for (Collider* c : liveColliders_) {
-        // The live list holds only enabled colliders of active objects not being destroyed.
-        assert(c->enabled() && !c->destroying_ && c->gameObject()->activeInHierarchy_);
-        if (c->isTrigger) continue;
-        Rigidbody* rb = c->attachedRigidbody();
-        if (rb != nullptr && !rb->isKinematic) {
-            own_.emplace_back(rb, c);
-        } else if (c->type_ == &TypeOf<BoxCollider>()) {
-            floors_.push_back({c, c->WorldShape(), c->gameObject()->layer()});
-            const Bounds b = BoundsOf(floors_.back().shape);
-            spans.push_back({b.center.x - b.extents.x - kSweepSlack, b.center.x + b.extents.x + kSweepSlack,
-                             b.center.z - b.extents.z - kSweepSlack, b.center.z + b.extents.z + kSweepSlack});
-        }
-    }
-    if (bodiesUnsorted_) {
-        std::sort(bodies_.begin(), bodies_.end(),
-                  [](const Rigidbody* x, const Rigidbody* y) { return x->wakeOrder_ < y->wakeOrder_; });
-        for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
-        bodiesUnsorted_ = false;
-    }
-    // Each body's colliders side by side, in the order of the live list: a counting sort by slot.
-    // A body not among the active ones never moves, so its colliders are left out.
+void World::GroupOwn() {
     ownStart_.assign(bodies_.size() + 1, 0);
     for (const auto& e : own_) {
         const std::size_t slot = e.first->slot_;
@@ -553,9 +552,50 @@ void World::MoveBodies() {
         const std::size_t slot = e.first->slot_;
         if (slot < bodies_.size() && bodies_[slot] == e.first) ownByBody_[ownFill_[slot]++] = e.second;
     }
+    groupedOwn_ = own_;
+    groupedVersion_ = bodiesVersion_;
+}
+
+void World::MoveBodies() {
+    const float dt = fixedDeltaTime_;
+    resting_.clear();
+    // The solid colliders of each moving body, and the boxes bodies can rest on: static ones and
+    // those of kinematic bodies.
+    own_.clear();
+    floors_.clear();
+    auto& spans = FloorSpans();
+    spans.clear();
+    for (const PhysicsEntry& e : live_) {
+        if (e.trigger) continue;
+        Collider* c = e.c;
+        if (e.moving) {
+            own_.emplace_back(e.rb, c);
+        } else if (c->type_ == &TypeOf<BoxCollider>()) {
+            const Collider::KeptShape& kept = c->Kept();
+            floors_.push_back({c, kept.shape, e.layer});
+            const Bounds& b = kept.bounds;
+            spans.push_back({b.center.x - b.extents.x - kSweepSlack, b.center.x + b.extents.x + kSweepSlack,
+                             b.center.z - b.extents.z - kSweepSlack, b.center.z + b.extents.z + kSweepSlack});
+        }
+    }
+    if (bodiesUnsorted_) {
+        std::sort(bodies_.begin(), bodies_.end(),
+                  [](const Rigidbody* x, const Rigidbody* y) { return x->wakeOrder_ < y->wakeOrder_; });
+        for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
+        bodiesUnsorted_ = false;
+        ++bodiesVersion_;
+    }
+    // Each body's colliders side by side, in the order of the live list: a counting sort by slot,
+    // kept while the same colliders move with the same bodies.
+    // A body not among the active ones never moves, so its colliders are left out.
+    if (groupedVersion_ != bodiesVersion_ || own_ != groupedOwn_) GroupOwn();
 
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
+        if (i + kAhead < bodies_.size()) {
+            __builtin_prefetch(&bodies_[i + kAhead]->isKinematic);
+            __builtin_prefetch(&bodies_[i + kAhead]->velocity);
+        }
         // The list holds only bodies of active objects not being destroyed.
         assert(rb->gameObject()->activeInHierarchy_ && !rb->destroying_);
         if (rb->isKinematic) continue;
@@ -574,10 +614,14 @@ void World::MoveBodies() {
         const bool mayLand = mine != 0 && !frozenY;
         before_.clear();
         if (mayLand)
-            for (auto it = first; it != last; ++it) before_.push_back(BoundsOf((*it)->WorldShape()).min().y);
-        Transform* t = rb->gameObject_->transform_;
-        if (v != Vector3(0.f)) t->SetPosition(t->position() + v * dt);
+            for (auto it = first; it != last; ++it) before_.push_back((*it)->Kept().bounds.min().y);
+        // A body that stays put needs no look at its transform.
+        if (v != Vector3(0.f)) {
+            Transform* t = rb->transform();
+            t->SetPosition(t->position() + v * dt);
+        }
         if (!mayLand) continue;
+        Transform* t = rb->transform();
 
         // Each collider that went down through a box's top (or sits on it) is held up by the
         // highest such top under its centre; the body rises by the most any of them needs.
@@ -585,8 +629,9 @@ void World::MoveBodies() {
         float lift = 0.f;
         for (std::size_t k = 0; k < mine; ++k) {
             Collider* col = first[k];
-            const Collider::Shape shape = col->WorldShape();
-            const float bottom = BoundsOf(shape).min().y;
+            const Collider::KeptShape& kept = col->Kept();
+            const Collider::Shape& shape = kept.shape;
+            const float bottom = kept.bounds.min().y;
             const int layer = col->gameObject()->layer();
             for (std::size_t n = 0; n < floors_.size(); ++n) {
                 const PhysicsFloor& f = floors_[n];
@@ -604,8 +649,9 @@ void World::MoveBodies() {
         if (rb->velocity.y < 0.f) rb->velocity.y = 0.f;
         for (auto it = first; it != last; ++it) {
             Collider* col = *it;
-            const Collider::Shape shape = col->WorldShape();
-            const float bottom = BoundsOf(shape).min().y;
+            const Collider::KeptShape& kept = col->Kept();
+            const Collider::Shape& shape = kept.shape;
+            const float bottom = kept.bounds.min().y;
             const int layer = col->gameObject()->layer();
             for (std::size_t n = 0; n < floors_.size(); ++n) {
                 const PhysicsFloor& f = floors_[n];
@@ -661,23 +707,57 @@ void World::SortSweep() {
 }
 
 void World::PhysicsStep() {
-    MoveBodies();
-
-    live_.clear();
-    for (Collider* c : liveColliders_) {
+    // One look at each collider serves the whole step: moving the bodies changes only shapes.
+    const std::size_t count = liveColliders_.size();
+    live_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Collider* c = liveColliders_[i];
+        if (i + 2 * kAhead < count) {
+            const Collider* next = liveColliders_[i + 2 * kAhead];
+            __builtin_prefetch(&next->gameObject_);
+            __builtin_prefetch(&next->isTrigger);
+            __builtin_prefetch(&next->body_);
+        }
+        if (i + kAhead < count) {
+            const Collider* next = liveColliders_[i + kAhead];
+            __builtin_prefetch(&next->gameObject_->layer_);
+            if (next->bodyKnown_ && next->body_ != nullptr) __builtin_prefetch(&next->body_->isKinematic);
+        }
+        // The live list holds only enabled colliders of active objects not being destroyed.
         assert(c->enabled() && !c->destroying_ && c->gameObject()->activeInHierarchy_);
-        const Rigidbody* rb = c->attachedRigidbody();
-        PhysicsEntry e{c, c->GetInstanceID(), c->WorldShape(), {}, c->bodyTransform(), rb != nullptr && !rb->isKinematic,
-                       c->gameObject()->layer(), c->gameObject(), c->isTrigger, false};
-        e.bounds = BoundsOf(e.shape);
-        c->entry_ = live_.size();
-        live_.push_back(e);
+        Rigidbody* rb = c->attachedRigidbody();
+        // Written in place: a whole entry built aside and copied in costs more than the fields.
+        PhysicsEntry& e = live_[i];
+        e.c = c;
+        e.id = c->GetInstanceID();
+        e.shape = nullptr;
+        e.body = c->bodyTransform();
+        e.moving = rb != nullptr && !rb->isKinematic;
+        e.layer = c->gameObject_->layer_;
+        e.object = c->gameObject_;
+        e.trigger = c->isTrigger;
+        e.rests = false;
+        e.rb = rb;
+        e.hearsKnown = false;
+        c->entry_ = i;
+    }
+    MoveBodies();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (i + kAhead < live_.size()) {
+            const Collider* next = live_[i + kAhead].c;
+            __builtin_prefetch(&next->transform_->worldEpoch_);
+            __builtin_prefetch(&next->kept_.epoch);
+        }
+        PhysicsEntry& e = live_[i];
+        const Collider::KeptShape& kept = e.c->Kept();
+        e.shape = &kept.shape;
+        e.bounds = kept.bounds;
     }
     for (const Resting& r : resting_) live_[r.body->entry_].rests = live_[r.floor->entry_].rests = true;
     // Candidates by a sweep along x; each is then judged as before.
     SortSweep();
-    nextPairs_.clear();
-    nextContacts_.clear();
+    pairHits_.clear();
+    contactHits_.clear();
     auto resting = [this](const PairKey& key) {
         const auto it = std::lower_bound(resting_.begin(), resting_.end(), key,
                                          [](const Resting& r, const PairKey& k) { return r.key < k; });
@@ -693,8 +773,10 @@ void World::PhysicsStep() {
         const bool near = a.bounds.Intersects(b.bounds);
         if (!near && !mayRest) return;
         const PairKey key = KeyOf(a.id, b.id);
-        const bool touching = (mayRest && resting(key)) || (near && Collider::Overlap(a.shape, b.shape));
-        if (touching) (solid ? nextContacts_ : nextPairs_).push_back(key);
+        const bool touching = (mayRest && resting(key)) || (near && Collider::Overlap(*a.shape, *b.shape));
+        if (!touching) return;
+        const auto ea = static_cast<std::uint32_t>(&a - live_.data()), eb = static_cast<std::uint32_t>(&b - live_.data());
+        (solid ? contactHits_ : pairHits_).push_back({key, a.id < b.id ? ea : eb, a.id < b.id ? eb : ea});
     };
     auto reach = [](const PhysicsEntry& e) { return e.bounds.center.x + e.bounds.extents.x + kSweepSlack; };
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
@@ -710,24 +792,44 @@ void World::PhysicsStep() {
         const bool swept = aMin <= bMin ? bMin <= reach(a) : aMin <= reach(b);
         if (!swept) judge(a, b);
     }
-    std::sort(nextPairs_.begin(), nextPairs_.end());
-    std::sort(nextContacts_.begin(), nextContacts_.end());
-    nextContacts_.erase(std::unique(nextContacts_.begin(), nextContacts_.end()), nextContacts_.end());
+    const auto byKey = [](const PairHit& x, const PairHit& y) { return x.key < y.key; };
+    std::sort(pairHits_.begin(), pairHits_.end(), byKey);
+    std::sort(contactHits_.begin(), contactHits_.end(), byKey);
+    contactHits_.erase(std::unique(contactHits_.begin(), contactHits_.end(),
+                                   [](const PairHit& x, const PairHit& y) { return x.key == y.key; }),
+                       contactHits_.end());
+    nextPairs_.clear();
+    nextContacts_.clear();
+    for (const PairHit& h : pairHits_) nextPairs_.push_back(h.key);
+    for (const PairHit& h : contactHits_) nextContacts_.push_back(h.key);
 
     previousPairs_.swap(pairs_);
     pairs_ = nextPairs_;
     previousContacts_.swap(contacts_);
     contacts_ = nextContacts_;
 
-    auto deliver = [this](ObjectId x, ObjectId y, int kind, bool solid) {
+    // While nothing was added, destroyed, woken, put to sleep or re-parented since the pairs were
+    // found, their colliders are the entries' and who hears them is known from the entries.
+    const std::uint64_t seen = changes_;
+    auto hears = [this](PhysicsEntry& e, bool solid, std::uint32_t callback) {
+        if (!e.hearsKnown) {
+            e.hears = HearsMask(e.object);
+            e.bodyHears = e.rb != nullptr && e.rb->gameObject() != e.object ? HearsMask(e.rb->gameObject()) : 0;
+            e.hearsKnown = true;
+        }
+        return (e.hears & callback) != 0 || (solid && (e.bodyHears & callback) != 0);
+    };
+    auto deliver = [&](ObjectId x, ObjectId y, const PairHit* hit, int kind, bool solid) {
         // Ids are never reused: a live id in a pair is still that collider.
-        auto* a = static_cast<Collider*>(Find(x));
-        auto* b = static_cast<Collider*>(Find(y));
+        const bool known = hit != nullptr && changes_ == seen;
+        auto* a = known ? live_[hit->a].c : static_cast<Collider*>(Find(x));
+        auto* b = known ? live_[hit->b].c : static_cast<Collider*>(Find(y));
         if (a == nullptr || b == nullptr) return;
         const std::uint32_t callback =
             (solid ? engine_detail::kCollisionEnter : engine_detail::kTriggerEnter) << kind;
         // A report that no component has a callback for is no report (stays mostly).
-        const bool toA = SideHears(a, solid, callback), toB = SideHears(b, solid, callback);
+        const bool toA = known ? hears(live_[hit->a], solid, callback) : SideHears(a, solid, callback);
+        const bool toB = known ? hears(live_[hit->b], solid, callback) : SideHears(b, solid, callback);
         if (!toA && !toB) return;
         if (toA) {
             if (solid) DeliverCollision(a, b, kind);
@@ -740,14 +842,21 @@ void World::PhysicsStep() {
         else DeliverTrigger(b, a, kind);
     };
     for (const bool solid : {false, true}) {
-        const auto& now = solid ? nextContacts_ : nextPairs_;
+        const auto& now = solid ? contactHits_ : pairHits_;
         const auto& was = solid ? previousContacts_ : previousPairs_;
         const auto& current = solid ? contacts_ : pairs_;
-        for (const PairKey& key : now) {
-            if (!Has(current, key)) continue; // ended meanwhile
-            deliver(key.first, key.second, Has(was, key) ? kStay : kEnter, solid);
+        // Both lists are in order: one walk along each finds what was there before.
+        std::size_t w = 0;
+        for (const PairHit& hit : now) {
+            if (changes_ != seen && !Has(current, hit.key)) continue; // ended meanwhile
+            while (w < was.size() && was[w] < hit.key) ++w;
+            const bool stays = w < was.size() && was[w] == hit.key;
+            deliver(hit.key.first, hit.key.second, &hit, stays ? kStay : kEnter, solid);
         }
-        for (const PairKey& key : was)
-            if (!Has(now, key)) deliver(key.first, key.second, kExit, solid);
+        std::size_t n = 0;
+        for (const PairKey& key : was) {
+            while (n < now.size() && now[n].key < key) ++n;
+            if (n == now.size() || now[n].key != key) deliver(key.first, key.second, nullptr, kExit, solid);
+        }
     }
 }
