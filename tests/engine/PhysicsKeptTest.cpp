@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -158,6 +159,59 @@ TEST_F(KeptFixture, ATriggerUnderAMovedParentMeetsABodyWhereItNowIs) {
     for (const std::string& e : Take())
         if (e.find("Enter") != std::string::npos || e.find("Exit") != std::string::npos) contacts.push_back(e);
     EXPECT_EQ(contacts, (Strings{"Child:Enter Mover", "Child:Exit Mover"}));
+}
+
+// Acts once on its first trigger entry.
+class Meddler : public MonoBehaviour {
+public:
+    std::function<void()> act;
+    void OnTriggerEnter(Collider* other) override {
+        Events().push_back(name() + ":Enter " + other->name());
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+// A report's callback changes a pair reported later in the same step: the later report sees the
+// change (the step's kept view of who hears whom must not be used past it).
+TEST_F(EngineTest, AReportSeesWhatAnEarlierReportOfTheStepChanged) {
+    const struct Case {
+        const char* what;
+        std::function<void(GameObject* b)> act;
+        Strings reports;
+    } cases[] = {
+        {"a listener added to a later pair's side", [](GameObject* b) { b->AddComponent<Recorder>(); },
+         {"A:Enter M", "M:Enter A", "B:Enter M", "M:Enter B"}},
+        {"a later pair's side destroyed", [](GameObject* b) { Object::DestroyImmediate(b); },
+         {"A:Enter M", "M:Exit B", "M:Enter A"}},
+    };
+    for (const Case& row : cases) {
+        TearDown();
+        SetUp();
+        // Made in this order, the pairs come as (X, B), (A, M), (B, M): B's side is looked at first.
+        auto make = [](const char* name, float x) {
+            GameObject* g = GameObject::Create(name);
+            g->transform()->SetPosition({x, 0.f, 0.f});
+            return g;
+        };
+        make("X", 4.5f)->AddComponent<CharacterController>();
+        GameObject* a = make("A", 0.f);
+        GameObject* b = make("B", 3.f);
+        for (GameObject* g : {a, b}) {
+            auto* box = g->AddComponent<BoxCollider>();
+            box->isTrigger = true;
+            box->size = {4.f, 4.f, 4.f};
+        }
+        a->AddComponent<Meddler>()->act = [&row, b] { row.act(b); };
+        GameObject* m = make("M", 1.5f);
+        m->AddComponent<CharacterController>();
+        m->AddComponent<Recorder>();
+        Take();
+        Engine::Step(0.02f);
+        Strings reports;
+        for (const std::string& e : Take())
+            if (e.find("Enter") != std::string::npos || e.find("Exit") != std::string::npos) reports.push_back(e);
+        EXPECT_EQ(reports, row.reports) << row.what;
+    }
 }
 
 // Volumes and movers thrown about step after step: each step's reports (enter or stay) are
