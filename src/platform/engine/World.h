@@ -209,7 +209,7 @@ public:
         int layer;
         const GameObject* object;
         bool trigger;
-        bool rests; // in a resting pair of this step
+        bool restsOnBox, holdsBody; // the body's or the box's side of a resting pair of this step
         Rigidbody* rb; // attached
         // The callbacks its object's components have and, for contacts, its body's object's.
         bool hearsKnown = false;

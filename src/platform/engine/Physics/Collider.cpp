@@ -736,7 +736,7 @@ void World::PhysicsStep() {
         e.layer = c->gameObject_->layer_;
         e.object = c->gameObject_;
         e.trigger = c->isTrigger;
-        e.rests = false;
+        e.restsOnBox = e.holdsBody = false;
         e.rb = rb;
         e.hearsKnown = false;
         c->entry_ = i;
@@ -753,7 +753,10 @@ void World::PhysicsStep() {
         e.shape = &kept.shape;
         e.bounds = kept.bounds;
     }
-    for (const Resting& r : resting_) live_[r.body->entry_].rests = live_[r.floor->entry_].rests = true;
+    for (const Resting& r : resting_) {
+        live_[r.body->entry_].restsOnBox = true;
+        live_[r.floor->entry_].holdsBody = true;
+    }
     // Candidates by a sweep along x; each is then judged as before.
     SortSweep();
     pairHits_.clear();
@@ -768,8 +771,8 @@ void World::PhysicsStep() {
         if (solid ? !a.moving && !b.moving : a.body == nullptr && b.body == nullptr) return;
         if (a.object == b.object || (a.body != nullptr && a.body == b.body)) return;
         if (!LayersCollide(ignoreLayers_, a.layer, b.layer)) return;
-        // Only a pair of two resting colliders can be a resting pair.
-        const bool mayRest = solid && a.rests && b.rests;
+        // Only a resting collider and a box something rests on can be a resting pair.
+        const bool mayRest = solid && ((a.restsOnBox && b.holdsBody) || (a.holdsBody && b.restsOnBox));
         const bool near = a.bounds.Intersects(b.bounds);
         if (!near && !mayRest) return;
         const PairKey key = KeyOf(a.id, b.id);
