@@ -39,7 +39,7 @@ enum Trait : std::uint32_t {
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
 
     std::string name() const override;
     void SetName(std::string name) override;
@@ -76,6 +76,7 @@ private:
     friend class GameObject;
     friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr; // its object's, set with gameObject_
     const ComponentType* type_ = nullptr;
     std::uint32_t traits_ = 0;
     bool awake_ = false;      // Awake has run

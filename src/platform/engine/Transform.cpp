@@ -13,6 +13,21 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) { return {SafeDiv(a.x, b.x),
 void Transform::SetLocalRotation(const Quaternion& q) {
     const float len = glm::length(q);
     localRotation_ = len > 1e-12f ? q / len : Quaternions::identity();
+    Changed();
+}
+
+void Transform::ForgetWorld() {
+    worldKnown_ = false;
+    for (Transform* c : children_)
+        if (c->worldKnown_) c->ForgetWorld();
+}
+
+std::uint64_t Transform::LearnWorld() const {
+    static std::uint64_t epochs = 0;
+    if (parent_ != nullptr) parent_->worldEpoch();
+    worldKnown_ = true;
+    worldEpoch_ = ++epochs;
+    return worldEpoch_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -39,15 +54,28 @@ Vector3 Transform::InverseTransformVector(const Vector3& world) const {
 }
 
 Vector3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (parent_ == nullptr) return localPosition_;
+    const std::uint64_t epoch = worldEpoch();
+    if (positionEpoch_ != epoch) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionEpoch_ = epoch;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (parent_ == nullptr) return localRotation_;
+    const std::uint64_t epoch = worldEpoch();
+    if (rotationEpoch_ != epoch) {
+        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        rotationEpoch_ = epoch;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -60,7 +88,13 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+    if (parent_ == nullptr) return localScale_;
+    const std::uint64_t epoch = worldEpoch();
+    if (scaleEpoch_ != epoch) {
+        worldScale_ = parent_->lossyScale() * localScale_;
+        scaleEpoch_ = epoch;
+    }
+    return worldScale_;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -141,6 +175,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Detach() {
     World& w = World::Get();
+    Changed();
     if (parent_ != nullptr) {
         auto& ch = parent_->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
@@ -154,6 +189,7 @@ void Transform::Detach() {
 void Transform::Attach(Transform* parent, int index) {
     World& w = World::Get();
     GameObject* g = gameObject();
+    Changed();
     if (parent != nullptr) {
         parent_ = parent;
         auto& ch = parent->children_;
@@ -190,6 +226,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = parent != nullptr ? SafeDiv(worldScale, parent->lossyScale()) : worldScale;
+        Changed();
     }
     World::Get().RefreshActive(g);
 }

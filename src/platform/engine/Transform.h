@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,11 +12,17 @@ class Transform final : public Component {
 public:
     // Local pose, relative to the parent.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    void SetLocalPosition(const Vector3& v) {
+        localPosition_ = v;
+        Changed();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+    void SetLocalScale(const Vector3& v) {
+        localScale_ = v;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return Quaternions::ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternions::Euler(degrees)); }
 
@@ -75,12 +82,30 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class Collider;
     void Attach(Transform* parent, int index);
     void Detach();
+    // A number that stays the same while neither this transform's pose nor any parent's (nor the
+    // chain itself) changes, for caches of world-space results.
+    std::uint64_t worldEpoch() const { return worldKnown_ ? worldEpoch_ : LearnWorld(); }
+    // A known transform has known parents, so a forgotten one has forgotten children: the walk
+    // down stops at the first forgotten one.
+    void Changed() {
+        if (worldKnown_) ForgetWorld();
+    }
+    void ForgetWorld();
+    std::uint64_t LearnWorld() const;
 
+    mutable bool worldKnown_ = false;
+    mutable std::uint64_t worldEpoch_ = 0;
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world pose as last worked out, each with the epoch it belongs to (0: none).
+    mutable Vector3 worldPosition_{0.f};
+    mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vector3 worldScale_{1.f};
+    mutable std::uint64_t positionEpoch_ = 0, rotationEpoch_ = 0, scaleEpoch_ = 0;
 };

@@ -55,11 +55,15 @@ World::~World() {
 
 ObjectId World::Register(Object* o) {
     const ObjectId id = nextId_++;
+    if (table_.size() <= id) table_.resize(id + 1, nullptr);
     table_[id] = o;
     return id;
 }
 
-void World::Unregister(ObjectId id) { table_.erase(id); }
+void World::Unregister(ObjectId id) {
+    if (id < table_.size()) table_[id] = nullptr;
+    ++changes_;
+}
 
 void World::LogFailure(const Component* c, const char* what, const char* message) {
     std::string text = "Exception in ";
@@ -90,6 +94,7 @@ GameObject* World::NewObject(std::string name, int scene, bool asset) {
     g->SetName(std::move(name));
     auto t = std::make_unique<Transform>();
     t->gameObject_ = g;
+    t->transform_ = t.get();
     t->type_ = &TypeOf<Transform>();
     t->traits_ = t->type_->traits;
     t->awake_ = !asset;
@@ -117,8 +122,10 @@ Component* World::AddComponent(GameObject* g, const ComponentType& type) {
         return nullptr;
     }
     std::unique_ptr<Component> c = type.create();
+    ++changes_;
     Component* raw = c.get();
     raw->gameObject_ = g;
+    raw->transform_ = g->transform_;
     raw->type_ = &type;
     raw->traits_ = type.traits;
     g->components_.push_back(std::move(c));
@@ -167,6 +174,7 @@ void World::AttachBuilt(GameObject* g, Transform* parent) {
 
 void World::RefreshActive(GameObject* root) {
     if (root->isAsset()) return;
+    ++changes_;
     std::vector<GameObject*> all;
     CollectSubtree(root, all);
     std::vector<ObjectId> woke, slept;
@@ -297,6 +305,7 @@ void World::ProcessDestroys() {
 
 void World::DestroyNow(Object* o) {
     if (o == nullptr) return;
+    ++changes_;
     if (auto* c = dynamic_cast<Component*>(o)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
             if (!quitting_) Debug::LogError("Can't destroy the Transform of '" + c->name() + "'; destroy the object instead");
@@ -380,6 +389,7 @@ void World::DestroyNow(Object* o) {
             auto& ch = p->children_;
             ch.erase(std::remove(ch.begin(), ch.end(), root->transform_), ch.end());
             root->transform_->parent_ = nullptr;
+            root->transform_->Changed();
         } else if (SceneData* s = SceneOf(root->scene_)) {
             s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), root), s->roots.end());
         }
@@ -465,7 +475,6 @@ void Object::ThrowMissing(bool wasSet) {
 
 // --- Component / Behaviour ---------------------------------------------------------------------
 
-Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
 std::string Component::name() const { return gameObject_ != nullptr ? gameObject_->name() : Object::name(); }
 void Component::SetName(std::string name) {
     if (gameObject_ != nullptr) gameObject_->SetName(std::move(name));

@@ -73,11 +73,8 @@ public:
     // Object table.
     ObjectId Register(Object* o);
     void Unregister(ObjectId id);
-    Object* Find(ObjectId id) const {
-        auto it = table_.find(id);
-        return it != table_.end() ? it->second : nullptr;
-    }
-    bool Alive(ObjectId id) const { return table_.count(id) != 0; }
+    Object* Find(ObjectId id) const { return id < table_.size() ? table_[id] : nullptr; }
+    bool Alive(ObjectId id) const { return Find(id) != nullptr; }
     static bool Destroying(const GameObject* g) { return g->destroying_; }
     // Frees a template (or an object) and its children without any callback.
     void FreeQuietly(GameObject* g);
@@ -132,8 +129,11 @@ public:
     void EndPairsOf(Collider* c);
     void DeliverTrigger(Collider* self, Collider* other, int kind);
     void DeliverCollision(Collider* self, Collider* other, int kind);
-    // Gravity, motion and resting on boxes; fills resting_ with the colliders resting on a box.
+    // Gravity, motion and resting on boxes (the step's entries made, their shapes not yet);
+    // fills resting_ with the colliders resting on a box.
     void MoveBodies();
+    void SortSweep();
+    void GroupOwn();
     // The colliders at and below g forget their body lookups (a body came or went, or g moved).
     static void ForgetBodies(GameObject* g);
     void AddLiveCollider(Collider* c);
@@ -154,7 +154,8 @@ public:
     void ResetInput();
 
     // --- state ---
-    std::unordered_map<ObjectId, Object*> table_;
+    // By id: ids are handed out in order and never reused, so a look-up is one read.
+    std::vector<Object*> table_;
     ObjectId nextId_ = 1;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> owned_;
 
@@ -201,12 +202,27 @@ public:
     struct PhysicsEntry {
         Collider* c;
         ObjectId id;
-        Collider::Shape shape;
+        const Collider::Shape* shape; // the collider's kept shape, after the bodies moved
         Bounds bounds;
         const Transform* body;
         bool moving; // attached to a body that is not kinematic
         int layer;
+        const GameObject* object;
+        bool trigger;
+        bool restsOnBox, holdsBody; // the body's or the box's side of a resting pair of this step
+        Rigidbody* rb; // attached
+        // The callbacks its object's components have and, for contacts, its body's object's.
+        bool hearsKnown = false;
+        std::uint32_t hears = 0, bodyHears = 0;
     };
+    struct PairHit {
+        PairKey key;
+        std::uint32_t a, b; // the entries of key.first and key.second
+    };
+    std::vector<PairHit> pairHits_, contactHits_;
+    // Counts what can change a found pair's sides or who hears them: components added or
+    // destroyed, objects woken or put to sleep, destroyed, re-parented.
+    std::uint64_t changes_ = 0;
     struct PhysicsFloor {
         Collider* c;
         Collider::Shape shape;
@@ -214,6 +230,7 @@ public:
     };
     std::vector<PhysicsEntry> live_;
     std::vector<std::pair<float, std::size_t>> sweep_; // entries by their least x
+    std::vector<std::size_t> sweepOrder_;              // last step's order of the entries
     std::vector<PairKey> nextPairs_, nextContacts_, previousPairs_, previousContacts_;
     struct Resting {
         PairKey key;
@@ -223,6 +240,10 @@ public:
     std::vector<Resting> resting_;
     std::vector<PhysicsFloor> floors_;
     std::vector<std::pair<Rigidbody*, Collider*>> own_;
+    std::vector<Collider*> ownByBody_;                // own_ grouped by body slot
+    std::vector<std::size_t> ownStart_, ownFill_;     // each slot's range in ownByBody_
+    std::vector<std::pair<Rigidbody*, Collider*>> groupedOwn_; // own_ as last grouped
+    std::uint64_t bodiesVersion_ = 0, groupedVersion_ = ~std::uint64_t{0}; // bodies_ changed / as grouped
     std::vector<float> before_;
 
     // Scenes being loaded.

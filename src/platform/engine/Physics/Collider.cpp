@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -241,6 +243,14 @@ bool Hears(const GameObject* g, std::uint32_t callback) {
     return false;
 }
 
+// The callbacks the components of g have, none when it is inactive: Hears for all of them at once.
+std::uint32_t HearsMask(const GameObject* g) {
+    if (g == nullptr || !g->activeInHierarchy()) return 0;
+    std::uint32_t mask = 0;
+    for (int i = 0; i < g->componentCount(); ++i) mask |= g->GetComponentAt(i)->traits();
+    return mask;
+}
+
 // Whether anyone would hear this side's trigger or contact report.
 bool SideHears(const Collider* c, bool solid, std::uint32_t callback) {
     if (Hears(c->gameObject(), callback)) return true;
@@ -248,6 +258,10 @@ bool SideHears(const Collider* c, bool solid, std::uint32_t callback) {
     const Rigidbody* rb = c->attachedRigidbody();
     return rb != nullptr && rb->gameObject() != c->gameObject() && Hears(rb->gameObject(), callback);
 }
+
+// How many items ahead the walks over bodies and colliders ask for their memory: the objects lie
+// scattered, and a step is mostly waiting for them.
+constexpr std::size_t kAhead = 8;
 
 // Slack on the sweep's axis: the exact bounds test decides, the sweep only never misses a pair.
 constexpr float kSweepSlack = 1e-3f;
@@ -304,10 +318,23 @@ void Collider::FindBody() const {
     bodyKnown_ = true;
 }
 
-Bounds Collider::bounds() const { return BoundsOf(WorldShape()); }
+const Collider::KeptShape& Collider::Kept() const {
+    const std::uint64_t epoch = transform()->worldEpoch();
+    const ShapeKey key = KeyOfShape();
+    // Bit for bit: a field set to -0 or a NaN makes a new shape, as a fresh WorldShape would.
+    if (epoch != kept_.epoch || std::memcmp(key.data(), kept_.key.data(), sizeof(key)) != 0) {
+        kept_.shape = WorldShape();
+        kept_.bounds = BoundsOf(kept_.shape);
+        kept_.key = key;
+        kept_.epoch = epoch;
+    }
+    return kept_;
+}
+
+Bounds Collider::bounds() const { return Kept().bounds; }
 
 Vector3 Collider::ClosestPoint(const Vector3& point) const {
-    const Shape s = WorldShape();
+    const Shape& s = Kept().shape;
     if (s.kind == Shape::Kind::Box) return ClosestInBox(s, point);
     const Vector3 onAxis = ClosestOnSegment(s.a, s.b, point);
     const Vector3 d = point - onAxis;
@@ -340,6 +367,7 @@ void World::RemoveLiveCollider(Collider* c) {
 }
 
 void World::ForgetBodies(GameObject* g) {
+    ++Get().changes_;
     for (const auto& c : g->components_)
         if ((c->traits_ & engine_detail::kCollider) != 0) static_cast<Collider*>(c.get())->bodyKnown_ = false;
     for (Transform* child : g->transform_->children_) ForgetBodies(child->gameObject());
@@ -393,6 +421,7 @@ void World::AddBody(Rigidbody* rb) {
     if (rb->slot_ < bodies_.size() && bodies_[rb->slot_] == rb) return;
     rb->slot_ = bodies_.size();
     bodies_.push_back(rb);
+    ++bodiesVersion_;
     bodiesUnsorted_ = true;
 }
 
@@ -400,6 +429,7 @@ void World::RemoveBody(Rigidbody* rb) {
     const std::size_t slot = rb->slot_;
     if (slot >= bodies_.size() || bodies_[slot] != rb) return;
     bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(slot));
+    ++bodiesVersion_;
     for (std::size_t i = slot; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
     rb->slot_ = static_cast<std::size_t>(-1);
 }
@@ -509,6 +539,23 @@ void World::EndPairsOf(Collider* c) {
     }
 }
 
+void World::GroupOwn() {
+    ownStart_.assign(bodies_.size() + 1, 0);
+    for (const auto& e : own_) {
+        const std::size_t slot = e.first->slot_;
+        if (slot < bodies_.size() && bodies_[slot] == e.first) ++ownStart_[slot + 1];
+    }
+    for (std::size_t i = 0; i < bodies_.size(); ++i) ownStart_[i + 1] += ownStart_[i];
+    ownByBody_.resize(ownStart_.back());
+    ownFill_.assign(ownStart_.begin(), ownStart_.end() - 1);
+    for (const auto& e : own_) {
+        const std::size_t slot = e.first->slot_;
+        if (slot < bodies_.size() && bodies_[slot] == e.first) ownByBody_[ownFill_[slot]++] = e.second;
+    }
+    groupedOwn_ = own_;
+    groupedVersion_ = bodiesVersion_;
+}
+
 void World::MoveBodies() {
     const float dt = fixedDeltaTime_;
     resting_.clear();
@@ -518,29 +565,40 @@ void World::MoveBodies() {
     floors_.clear();
     auto& spans = FloorSpans();
     spans.clear();
-    for (Collider* c : liveColliders_) {
-        if (c->isTrigger || !c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
-        Rigidbody* rb = c->attachedRigidbody();
-        if (rb != nullptr && !rb->isKinematic) {
-            own_.emplace_back(rb, c);
+    for (const PhysicsEntry& e : live_) {
+        if (e.trigger) continue;
+        Collider* c = e.c;
+        if (e.moving) {
+            own_.emplace_back(e.rb, c);
         } else if (c->type_ == &TypeOf<BoxCollider>()) {
-            floors_.push_back({c, c->WorldShape(), c->gameObject()->layer()});
-            const Bounds b = BoundsOf(floors_.back().shape);
+            const Collider::KeptShape& kept = c->Kept();
+            floors_.push_back({c, kept.shape, e.layer});
+            const Bounds& b = kept.bounds;
             spans.push_back({b.center.x - b.extents.x - kSweepSlack, b.center.x + b.extents.x + kSweepSlack,
                              b.center.z - b.extents.z - kSweepSlack, b.center.z + b.extents.z + kSweepSlack});
         }
     }
-    std::stable_sort(own_.begin(), own_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     if (bodiesUnsorted_) {
         std::sort(bodies_.begin(), bodies_.end(),
                   [](const Rigidbody* x, const Rigidbody* y) { return x->wakeOrder_ < y->wakeOrder_; });
         for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->slot_ = i;
         bodiesUnsorted_ = false;
+        ++bodiesVersion_;
     }
+    // Each body's colliders side by side, in the order of the live list: a counting sort by slot,
+    // kept while the same colliders move with the same bodies.
+    // A body not among the active ones never moves, so its colliders are left out.
+    if (groupedVersion_ != bodiesVersion_ || own_ != groupedOwn_) GroupOwn();
 
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
-        if (rb->isKinematic || !rb->gameObject()->activeInHierarchy() || rb->destroying_) continue;
+        if (i + kAhead < bodies_.size()) {
+            __builtin_prefetch(&bodies_[i + kAhead]->isKinematic);
+            __builtin_prefetch(&bodies_[i + kAhead]->velocity);
+        }
+        // The list holds only bodies of active objects not being destroyed.
+        assert(rb->gameObject()->activeInHierarchy_ && !rb->destroying_);
+        if (rb->isKinematic) continue;
         const RigidbodyConstraints c = rb->constraints;
         const bool frozenY = Frozen(c, RigidbodyConstraints::FreezePositionY);
         if (rb->useGravity && !frozenY) rb->velocity += Physics::gravity() * dt;
@@ -549,25 +607,31 @@ void World::MoveBodies() {
         if (frozenY) v.y = 0.f;
         if (Frozen(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0.f;
 
-        const auto first = std::lower_bound(own_.begin(), own_.end(), rb,
-                                            [](const auto& e, const Rigidbody* key) { return e.first < key; });
-        auto last = first;
-        while (last != own_.end() && last->first == rb) ++last;
+        Collider* const* first = ownByBody_.data() + ownStart_[i];
+        Collider* const* last = ownByBody_.data() + ownStart_[i + 1];
         const std::size_t mine = static_cast<std::size_t>(last - first);
+        // Bottoms before the move, only for a body that may land.
+        const bool mayLand = mine != 0 && !frozenY;
         before_.clear();
-        for (auto it = first; it != last; ++it) before_.push_back(BoundsOf(it->second->WorldShape()).min().y);
+        if (mayLand)
+            for (auto it = first; it != last; ++it) before_.push_back((*it)->Kept().bounds.min().y);
+        // A body that stays put needs no look at its transform.
+        if (v != Vector3(0.f)) {
+            Transform* t = rb->transform();
+            t->SetPosition(t->position() + v * dt);
+        }
+        if (!mayLand) continue;
         Transform* t = rb->transform();
-        if (v != Vector3(0.f)) t->SetPosition(t->position() + v * dt);
-        if (mine == 0 || frozenY) continue;
 
         // Each collider that went down through a box's top (or sits on it) is held up by the
         // highest such top under its centre; the body rises by the most any of them needs.
         bool landed = false;
         float lift = 0.f;
         for (std::size_t k = 0; k < mine; ++k) {
-            Collider* col = (first + static_cast<std::ptrdiff_t>(k))->second;
-            const Collider::Shape shape = col->WorldShape();
-            const float bottom = BoundsOf(shape).min().y;
+            Collider* col = first[k];
+            const Collider::KeptShape& kept = col->Kept();
+            const Collider::Shape& shape = kept.shape;
+            const float bottom = kept.bounds.min().y;
             const int layer = col->gameObject()->layer();
             for (std::size_t n = 0; n < floors_.size(); ++n) {
                 const PhysicsFloor& f = floors_[n];
@@ -584,9 +648,10 @@ void World::MoveBodies() {
         if (lift > 0.f) t->SetPosition(t->position() + Vector3(0.f, lift, 0.f));
         if (rb->velocity.y < 0.f) rb->velocity.y = 0.f;
         for (auto it = first; it != last; ++it) {
-            Collider* col = it->second;
-            const Collider::Shape shape = col->WorldShape();
-            const float bottom = BoundsOf(shape).min().y;
+            Collider* col = *it;
+            const Collider::KeptShape& kept = col->Kept();
+            const Collider::Shape& shape = kept.shape;
+            const float bottom = kept.bounds.min().y;
             const int layer = col->gameObject()->layer();
             for (std::size_t n = 0; n < floors_.size(); ++n) {
                 const PhysicsFloor& f = floors_[n];
@@ -605,40 +670,116 @@ void World::MoveBodies() {
                    resting_.end());
 }
 
-void World::PhysicsStep() {
-    MoveBodies();
+// The entries by least x (ties by index). Bodies move little between steps, so last step's order
+// is nearly sorted: an insertion sort from it, or a full sort when too much changed. Both give
+// the one order of (x, index).
+void World::SortSweep() {
+    const std::size_t n = live_.size();
+    auto leastX = [this](std::size_t i) { return live_[i].bounds.center.x - live_[i].bounds.extents.x; };
+    sweep_.resize(n);
+    bool full = sweepOrder_.size() != n;
+    if (!full) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = sweepOrder_[k];
+            sweep_[k] = {leastX(i), i};
+            if (std::isnan(sweep_[k].first)) full = true; // no order with a NaN: sort as ever
+        }
+    }
+    std::size_t budget = 8 * n + 64;
+    for (std::size_t k = 1; k < n && !full; ++k) {
+        const auto item = sweep_[k];
+        std::size_t j = k;
+        for (; j > 0 && item < sweep_[j - 1]; --j) {
+            sweep_[j] = sweep_[j - 1];
+            if (--budget == 0) {
+                full = true;
+                break;
+            }
+        }
+        sweep_[j] = item;
+    }
+    if (full) {
+        for (std::size_t k = 0; k < n; ++k) sweep_[k] = {leastX(k), k};
+        std::sort(sweep_.begin(), sweep_.end());
+    }
+    sweepOrder_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) sweepOrder_[k] = sweep_[k].second;
+}
 
-    live_.clear();
-    for (Collider* c : liveColliders_) {
-        if (!c->enabled() || c->destroying_ || !c->gameObject()->activeInHierarchy_) continue;
-        const Rigidbody* rb = c->attachedRigidbody();
-        PhysicsEntry e{c, c->GetInstanceID(), c->WorldShape(), {}, c->bodyTransform(), rb != nullptr && !rb->isKinematic,
-                       c->gameObject()->layer()};
-        e.bounds = BoundsOf(e.shape);
-        c->entry_ = live_.size();
-        live_.push_back(e);
+void World::PhysicsStep() {
+    // One look at each collider serves the whole step: moving the bodies changes only shapes.
+    const std::size_t count = liveColliders_.size();
+    live_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Collider* c = liveColliders_[i];
+        if (i + 2 * kAhead < count) {
+            const Collider* next = liveColliders_[i + 2 * kAhead];
+            __builtin_prefetch(&next->gameObject_);
+            __builtin_prefetch(&next->isTrigger);
+            __builtin_prefetch(&next->body_);
+        }
+        if (i + kAhead < count) {
+            const Collider* next = liveColliders_[i + kAhead];
+            __builtin_prefetch(&next->gameObject_->layer_);
+            if (next->bodyKnown_ && next->body_ != nullptr) __builtin_prefetch(&next->body_->isKinematic);
+        }
+        // The live list holds only enabled colliders of active objects not being destroyed.
+        assert(c->enabled() && !c->destroying_ && c->gameObject()->activeInHierarchy_);
+        Rigidbody* rb = c->attachedRigidbody();
+        // Written in place: a whole entry built aside and copied in costs more than the fields.
+        PhysicsEntry& e = live_[i];
+        e.c = c;
+        e.id = c->GetInstanceID();
+        e.shape = nullptr;
+        e.body = c->bodyTransform();
+        e.moving = rb != nullptr && !rb->isKinematic;
+        e.layer = c->gameObject_->layer_;
+        e.object = c->gameObject_;
+        e.trigger = c->isTrigger;
+        e.restsOnBox = e.holdsBody = false;
+        e.rb = rb;
+        e.hearsKnown = false;
+        c->entry_ = i;
+    }
+    MoveBodies();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (i + kAhead < live_.size()) {
+            const Collider* next = live_[i + kAhead].c;
+            __builtin_prefetch(&next->transform_->worldEpoch_);
+            __builtin_prefetch(&next->kept_.epoch);
+        }
+        PhysicsEntry& e = live_[i];
+        const Collider::KeptShape& kept = e.c->Kept();
+        e.shape = &kept.shape;
+        e.bounds = kept.bounds;
+    }
+    for (const Resting& r : resting_) {
+        live_[r.body->entry_].restsOnBox = true;
+        live_[r.floor->entry_].holdsBody = true;
     }
     // Candidates by a sweep along x; each is then judged as before.
-    sweep_.clear();
-    for (std::size_t i = 0; i < live_.size(); ++i)
-        sweep_.emplace_back(live_[i].bounds.center.x - live_[i].bounds.extents.x, i);
-    std::sort(sweep_.begin(), sweep_.end());
-    nextPairs_.clear();
-    nextContacts_.clear();
+    SortSweep();
+    pairHits_.clear();
+    contactHits_.clear();
     auto resting = [this](const PairKey& key) {
         const auto it = std::lower_bound(resting_.begin(), resting_.end(), key,
                                          [](const Resting& r, const PairKey& k) { return r.key < k; });
         return it != resting_.end() && it->key == key;
     };
     auto judge = [&](const PhysicsEntry& a, const PhysicsEntry& b) {
-        const bool solid = !a.c->isTrigger && !b.c->isTrigger;
+        const bool solid = !a.trigger && !b.trigger;
         if (solid ? !a.moving && !b.moving : a.body == nullptr && b.body == nullptr) return;
-        if (a.c->gameObject() == b.c->gameObject() || (a.body != nullptr && a.body == b.body)) return;
+        if (a.object == b.object || (a.body != nullptr && a.body == b.body)) return;
         if (!LayersCollide(ignoreLayers_, a.layer, b.layer)) return;
+        // Only a resting collider and a box something rests on can be a resting pair.
+        const bool mayRest = solid && ((a.restsOnBox && b.holdsBody) || (a.holdsBody && b.restsOnBox));
+        const bool near = a.bounds.Intersects(b.bounds);
+        if (!near && !mayRest) return;
         const PairKey key = KeyOf(a.id, b.id);
-        const bool touching = (solid && !resting_.empty() && resting(key)) ||
-                              (a.bounds.Intersects(b.bounds) && Collider::Overlap(a.shape, b.shape));
-        if (touching) (solid ? nextContacts_ : nextPairs_).push_back(key);
+        const bool touching = (mayRest && resting(key)) || (near && Collider::Overlap(*a.shape, *b.shape));
+        if (!touching) return;
+        const auto ea = static_cast<std::uint32_t>(&a - live_.data()), eb = static_cast<std::uint32_t>(&b - live_.data());
+        (solid ? contactHits_ : pairHits_).push_back({key, a.id < b.id ? ea : eb, a.id < b.id ? eb : ea});
     };
     auto reach = [](const PhysicsEntry& e) { return e.bounds.center.x + e.bounds.extents.x + kSweepSlack; };
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
@@ -654,24 +795,44 @@ void World::PhysicsStep() {
         const bool swept = aMin <= bMin ? bMin <= reach(a) : aMin <= reach(b);
         if (!swept) judge(a, b);
     }
-    std::sort(nextPairs_.begin(), nextPairs_.end());
-    std::sort(nextContacts_.begin(), nextContacts_.end());
-    nextContacts_.erase(std::unique(nextContacts_.begin(), nextContacts_.end()), nextContacts_.end());
+    const auto byKey = [](const PairHit& x, const PairHit& y) { return x.key < y.key; };
+    std::sort(pairHits_.begin(), pairHits_.end(), byKey);
+    std::sort(contactHits_.begin(), contactHits_.end(), byKey);
+    contactHits_.erase(std::unique(contactHits_.begin(), contactHits_.end(),
+                                   [](const PairHit& x, const PairHit& y) { return x.key == y.key; }),
+                       contactHits_.end());
+    nextPairs_.clear();
+    nextContacts_.clear();
+    for (const PairHit& h : pairHits_) nextPairs_.push_back(h.key);
+    for (const PairHit& h : contactHits_) nextContacts_.push_back(h.key);
 
     previousPairs_.swap(pairs_);
     pairs_ = nextPairs_;
     previousContacts_.swap(contacts_);
     contacts_ = nextContacts_;
 
-    auto deliver = [this](ObjectId x, ObjectId y, int kind, bool solid) {
+    // While nothing was added, destroyed, woken, put to sleep or re-parented since the pairs were
+    // found, their colliders are the entries' and who hears them is known from the entries.
+    const std::uint64_t seen = changes_;
+    auto hears = [this](PhysicsEntry& e, bool solid, std::uint32_t callback) {
+        if (!e.hearsKnown) {
+            e.hears = HearsMask(e.object);
+            e.bodyHears = e.rb != nullptr && e.rb->gameObject() != e.object ? HearsMask(e.rb->gameObject()) : 0;
+            e.hearsKnown = true;
+        }
+        return (e.hears & callback) != 0 || (solid && (e.bodyHears & callback) != 0);
+    };
+    auto deliver = [&](ObjectId x, ObjectId y, const PairHit* hit, int kind, bool solid) {
         // Ids are never reused: a live id in a pair is still that collider.
-        auto* a = static_cast<Collider*>(Find(x));
-        auto* b = static_cast<Collider*>(Find(y));
+        const bool known = hit != nullptr && changes_ == seen;
+        auto* a = known ? live_[hit->a].c : static_cast<Collider*>(Find(x));
+        auto* b = known ? live_[hit->b].c : static_cast<Collider*>(Find(y));
         if (a == nullptr || b == nullptr) return;
         const std::uint32_t callback =
             (solid ? engine_detail::kCollisionEnter : engine_detail::kTriggerEnter) << kind;
         // A report that no component has a callback for is no report (stays mostly).
-        const bool toA = SideHears(a, solid, callback), toB = SideHears(b, solid, callback);
+        const bool toA = known ? hears(live_[hit->a], solid, callback) : SideHears(a, solid, callback);
+        const bool toB = known ? hears(live_[hit->b], solid, callback) : SideHears(b, solid, callback);
         if (!toA && !toB) return;
         if (toA) {
             if (solid) DeliverCollision(a, b, kind);
@@ -684,14 +845,21 @@ void World::PhysicsStep() {
         else DeliverTrigger(b, a, kind);
     };
     for (const bool solid : {false, true}) {
-        const auto& now = solid ? nextContacts_ : nextPairs_;
+        const auto& now = solid ? contactHits_ : pairHits_;
         const auto& was = solid ? previousContacts_ : previousPairs_;
         const auto& current = solid ? contacts_ : pairs_;
-        for (const PairKey& key : now) {
-            if (!Has(current, key)) continue; // ended meanwhile
-            deliver(key.first, key.second, Has(was, key) ? kStay : kEnter, solid);
+        // Both lists are in order: one walk along each finds what was there before.
+        std::size_t w = 0;
+        for (const PairHit& hit : now) {
+            if (changes_ != seen && !Has(current, hit.key)) continue; // ended meanwhile
+            while (w < was.size() && was[w] < hit.key) ++w;
+            const bool stays = w < was.size() && was[w] == hit.key;
+            deliver(hit.key.first, hit.key.second, &hit, stays ? kStay : kEnter, solid);
         }
-        for (const PairKey& key : was)
-            if (!Has(now, key)) deliver(key.first, key.second, kExit, solid);
+        std::size_t n = 0;
+        for (const PairKey& key : was) {
+            while (n < now.size() && now[n].key < key) ++n;
+            if (n == now.size() || now[n].key != key) deliver(key.first, key.second, nullptr, kExit, solid);
+        }
     }
 }

@@ -27,6 +27,8 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics/PhysicMaterial.h"
 
+#include <array>
+
 class Rigidbody;
 
 // World-space extents.
@@ -87,8 +89,20 @@ protected:
     void EngineDisable() override;
     void EngineDestroy() override;
 
+    // The fields WorldShape reads besides the transform chain, for the kept shape.
+    using ShapeKey = std::array<float, 8>;
+    virtual ShapeKey KeyOfShape() const { return {}; }
+
 private:
     friend class World;
+    // WorldShape and its bounds, kept while the transform chain and the shape's fields stay.
+    struct KeptShape {
+        Shape shape;
+        Bounds bounds;
+        ShapeKey key{};
+        std::uint64_t epoch = 0; // the transform's world epoch it was made at; 0 for none
+    };
+    const KeptShape& Kept() const;
     // Both lookups are kept until a body is added or removed or an object re-parented at or above it.
     void FindBody() const;
     mutable Rigidbody* body_ = nullptr;
@@ -96,6 +110,8 @@ private:
     mutable bool bodyKnown_ = false;
     std::size_t liveSlot_ = static_cast<std::size_t>(-1); // index among the enabled colliders
     std::size_t entry_ = 0;                                 // index in the physics step's entries
+    // Last, beside the fields of the shape's class.
+    mutable KeptShape kept_;
 };
 
 class BoxCollider final : public Collider {
@@ -104,6 +120,9 @@ public:
     Vector3 size{1.f};
     HATCH_FIELDS(Collider, center, size)
     Shape WorldShape() const override;
+
+private:
+    ShapeKey KeyOfShape() const override { return {center.x, center.y, center.z, size.x, size.y, size.z, 0.f, 0.f}; }
 };
 
 class SphereCollider final : public Collider {
@@ -112,6 +131,9 @@ public:
     float radius = 0.5f;
     HATCH_FIELDS(Collider, center, radius)
     Shape WorldShape() const override;
+
+private:
+    ShapeKey KeyOfShape() const override { return {center.x, center.y, center.z, radius, 0.f, 0.f, 0.f, 0.f}; }
 };
 
 class CapsuleCollider final : public Collider {
@@ -122,6 +144,9 @@ public:
     int direction = 1; // 0 X, 1 Y, 2 Z (local axis)
     HATCH_FIELDS(Collider, center, radius, height, direction)
     Shape WorldShape() const override;
+
+private:
+    ShapeKey KeyOfShape() const override { return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0.f, 0.f}; }
 };
 
 enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
@@ -147,6 +172,7 @@ public:
     Shape WorldShape() const override;
 
 private:
+    ShapeKey KeyOfShape() const override { return {center.x, center.y, center.z, radius, height, 0.f, 0.f, 0.f}; }
     Vector3 velocity_{0.f};
 };
 
