@@ -1,9 +1,9 @@
 // links: hatch_config
-// Loading the shipped design tables (assets/Configs) through the game's own loader
-// (cfg::ConfigManager::Loader over the engine's text assets, already read into memory: its
-// depth-bounded parse, then the table readers), paired in one loop with a bare JSON parse of the
-// same bytes: "ratio" is the load over the parse, "goal_ratio" that over the 1.2 it may reach.
-// The readers alone over roots already parsed are measured apart.
+// Loading the shipped design tables (assets/Configs) as the game does (cfg::ConfigManager::ReadRows
+// over the engine's text assets, already read into memory: the depth-bounded parse handing each row
+// to the table readers), paired in one loop with a bare JSON parse of the same bytes: "ratio" is the
+// load over the parse, "goal_ratio" that over the 1.2 it may reach, "cpu_ratio" the ratio over the
+// thread's CPU time. The readers alone over roots already parsed are measured apart.
 #include "config/ConfigManager.h"
 #include "config/Tables.h"
 #include "platform/engine/Application.h"
