@@ -110,16 +110,17 @@ template <class R, class M> void ReadField(R& record, const Json* value, const F
     }
 }
 
-// node is the record's object (the caller has checked it is one). Its members are matched to
-// the fields in one pass; the fields are then read in declared order.
+// node is the record's object (the caller has checked it is one; anything else has no members).
+// Its members are matched to the fields in one pass; the fields are then read in declared order.
 template <class R> void ReadFields(R& record, const Json& node) {
     static constexpr auto fields = R::Fields();
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         const Json* found[sizeof...(I)] = {};
-        for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
-            const std::string_view name = key;
-            static_cast<void>(((name == std::get<I>(fields).name.Key() ? (found[I] = &value, true) : false) || ...));
-        }
+        if (node.is_object())
+            for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+                const std::string_view name = key;
+                static_cast<void>(((name == std::get<I>(fields).name.Key() ? (found[I] = &value, true) : false) || ...));
+            }
         (ReadField(record, found[I], std::get<I>(fields)), ...);
     }(std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
 }
