@@ -69,15 +69,9 @@ std::optional<std::string> CheckScene(std::string_view name) {
     std::ostringstream text;
     text << in.rdbuf();
     if (!in && !in.eof()) return where + " cannot be read";
-    // The scene reader's rules (comments allowed), with the house depth bound.
-    const auto depthGuard = [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-            depth >= static_cast<int>(JsonUtil::MaxDepth))
-            throw std::runtime_error("nested deeper than " + std::to_string(JsonUtil::MaxDepth) + " levels");
-        return true;
-    };
     try {
-        const Json scene = Json::parse(text.str(), depthGuard, true, true);
+        // The scene reader's rules (comments allowed), with the house depth bound.
+        const Json scene = JsonUtil::ParseWithinDepth<Json>(text.str(), true);
         if (!scene.is_object() || (scene.contains("objects") && !scene["objects"].is_array()))
             return where + " is not a scene: it must be {\"objects\": [...]}";
     } catch (const std::exception& e) {

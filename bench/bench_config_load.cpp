@@ -1,16 +1,19 @@
 // links: hatch_config
-// Loading the shipped design tables (assets/Configs) from their bytes in memory through the game's
-// own loader (cfg::ConfigManager::Loader: its depth guard and parse, then the table readers),
-// paired in one loop with a bare JSON parse of the same bytes: "ratio" is the load over the parse,
-// "goal_ratio" that over the 1.2 it may reach. The readers alone over roots already parsed are
-// measured apart.
+// Loading the shipped design tables (assets/Configs) as the game does (cfg::ConfigManager::ReadRows
+// over the engine's text assets, already read into memory: the depth-bounded parse handing each row
+// to the table readers), paired in one loop with a bare JSON parse of the same bytes: "ratio" is the
+// load over the parse, "goal_ratio" that over the 1.2 it may reach, "cpu_ratio" the ratio over the
+// thread's CPU time. The readers alone over roots already parsed are measured apart.
 #include "config/ConfigManager.h"
 #include "config/Tables.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,39 +57,73 @@ bool HaveTables(benchmark::State& state) {
     return false;
 }
 
+// Wall and thread CPU seconds spent in the runs of one side.
+struct Spent {
+    double wall = 0, cpu = 0;
+
+    static double ThreadCpuSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+    // Runs f once and returns its wall seconds.
+    template <class F> double Add(const F& f) {
+        const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuSeconds();
+        f();
+        const double c = ThreadCpuSeconds() - c0;
+        const double w = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+        wall += w;
+        cpu += c;
+        return w;
+    }
+};
+
 // The iteration time is the load; the parse of the same bytes runs next to it in each iteration.
 void BM_LoadShippedTablesAgainstBareParse(benchmark::State& state) {
     if (!HaveTables(state)) return;
-    using Clock = std::chrono::steady_clock;
     const auto& texts = Texts();
-    cfg::ConfigManager::SetTextLoader([&texts](const std::string& name) -> std::optional<std::string> {
-        const auto it = texts.find(name);
-        return it != texts.end() ? std::optional<std::string>(it->second) : std::nullopt;
-    });
-    double loadSeconds = 0, parseSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    // The game's source: the text assets, read from disk once (as at the game's start) before timing.
+    Application::SetDataPath(HATCH_ASSETS_DIR);
+    for (const auto& [name, text] : texts) {
+        const TextAsset* asset = Resources::Load<TextAsset>("Configs/" + name);
+        if (asset == nullptr || asset->text() != text) {
+            state.SkipWithError("the assets do not hold the table files");
+            return;
+        }
+    }
+    const auto parse = [&texts] {
         for (const auto& [name, text] : texts) {
             json root = json::parse(text);
             benchmark::DoNotOptimize(root);
         }
-        const auto t1 = Clock::now();
-        {
-            const cfg::Tables tables(&cfg::ConfigManager::Loader);
-            benchmark::DoNotOptimize(&tables);
+    };
+    const auto load = [] {
+        const cfg::Tables tables(&cfg::ConfigManager::ReadRows);
+        benchmark::DoNotOptimize(&tables);
+    };
+    Spent loadTime, parseTime;
+    bool loadFirst = false;
+    for (auto _ : state) {
+        // Each goes first every other time, so neither inherits the other's heap and caches.
+        double loadWall = 0;
+        if (loadFirst) {
+            loadWall = loadTime.Add(load);
+            parseTime.Add(parse);
+        } else {
+            parseTime.Add(parse);
+            loadWall = loadTime.Add(load);
         }
-        const auto t2 = Clock::now();
-        const double parse = std::chrono::duration<double>(t1 - t0).count();
-        const double load = std::chrono::duration<double>(t2 - t1).count();
-        parseSeconds += parse;
-        loadSeconds += load;
-        state.SetIterationTime(load);
+        loadFirst = !loadFirst;
+        state.SetIterationTime(loadWall);
     }
-    state.counters["parse_ms"] = benchmark::Counter(parseSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    cfg::ConfigManager::SetTextLoader({});
-    const double ratio = parseSeconds > 0 ? loadSeconds / parseSeconds : 0;
+    state.counters["parse_ms"] = benchmark::Counter(parseTime.wall * 1e3, benchmark::Counter::kAvgIterations);
+    const double ratio = parseTime.wall > 0 ? loadTime.wall / parseTime.wall : 0;
     state.counters["ratio"] = ratio;
     state.counters["goal_ratio"] = ratio / 1.2;
+    // The same over the thread's own CPU time: steadier when other processes share the cores.
+    state.counters["cpu_ratio"] = parseTime.cpu > 0 ? loadTime.cpu / parseTime.cpu : 0;
     state.counters["files"] = static_cast<double>(texts.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TotalBytes()));
 }

@@ -76,6 +76,9 @@ public:
     // The parse of table file fileName. Raises IOException naming the file when it is missing and
     // FormatException naming it when the text is not JSON.
     static nlohmann::json Loader(const std::string& fileName);
+    // The same file parsed once, its rows handed to onRow as the parse completes each (see
+    // RowReader); what fails fails as in Loader. The tables load through this.
+    static std::optional<nlohmann::json> ReadRows(const std::string& fileName, const RowVisitor& onRow);
 
     // Loads the tables now (the first read of inst()) and returns none, or the error that stops
     // them loading. A failure stays kept as for any later read of inst(): nothing is loaded twice.

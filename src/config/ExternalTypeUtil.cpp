@@ -1,6 +1,6 @@
 #include "config/ExternalTypeUtil.h"
 
-#include "platform/lang/Log.h"
+#include "config/RecordReader.h"
 
 #include <string>
 
@@ -54,7 +54,7 @@ std::optional<::BigInteger> ExternalTypeUtil::TryParseBigInteger(std::string_vie
 
 ::BigInteger ExternalTypeUtil::NewBigInteger(const cfg::BigInteger& value) {
     if (auto parsed = TryParseBigInteger(value.Value)) return std::move(*parsed);
-    Debug::LogError("NewBigInteger error: " + value.Value);
+    detail::LogReadError("NewBigInteger error: " + value.Value);
     return ::BigInteger(1);
 }
 

@@ -5,9 +5,9 @@
 #include "config/ResourceData.h"
 #include "config/TaskConditionData.h"
 #include "economy/wallet/ResourceData.h"
+#include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -53,7 +53,29 @@ template <class I> I ReadInteger(const Json& value) {
     FailType("a number", value);
 }
 
+thread_local ReadLogHold* t_hold = nullptr;
+
 } // namespace
+
+void LogReadError(std::string message) {
+    if (t_hold != nullptr) t_hold->lines_.push_back(std::move(message));
+    else Debug::LogError(message);
+}
+
+ReadLogHold::ReadLogHold() : outer_(t_hold) {
+    t_hold = this;
+}
+
+ReadLogHold::~ReadLogHold() {
+    t_hold = outer_;
+}
+
+void ReadLogHold::Release() {
+    t_hold = outer_;
+    for (std::string& line : lines_)
+        LogReadError(std::move(line));
+    lines_.clear();
+}
 
 const std::string& ReadTypeName(const Json& node) {
     const auto type = node.find("$type");
@@ -104,15 +126,17 @@ std::string ReadString(const Json& value) {
 ::BigInteger ReadBigInteger(const Json& value) {
     if (!value.is_object()) FailType("an object holding a string \"value\"", value);
     // Nearly every table number fits 64 bits: plain digits skip the big-number parse.
-    if (const auto it = value.find("value"); it != value.end() && it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        const char* first = text.data();
-        const char* const last = first + text.size();
-        if (first != last && *first == '-') ++first;
-        if (first != last && last - first <= 18 && std::all_of(first, last, [](char c) { return c >= '0' && c <= '9'; })) {
-            long long n = 0;
-            std::from_chars(text.data(), last, n);
-            return ::BigInteger(n);
+    const auto& members = value.get_ref<const Json::object_t&>();
+    if (const auto it = members.find(std::string_view("value")); it != members.end() && it->second.is_string()) {
+        const std::string& text = it->second.get_ref<const std::string&>();
+        const bool negative = !text.empty() && text.front() == '-';
+        const std::size_t digits = text.size() - negative;
+        if (digits > 0 && digits <= 18) { // 18 digits always fit a 64-bit long
+            long n = 0;
+            std::size_t i = negative;
+            for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+                n = n * 10 + (text[i] - '0');
+            if (i == text.size()) return ::BigInteger(negative ? -n : n);
         }
     }
     return ExternalTypeUtil::NewBigInteger(cfg::BigInteger::DeserializeBigInteger(value));

@@ -9,13 +9,36 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace cfg::detail {
 
 using Json = nlohmann::json;
+
+// An error line of the readers (a number text they could not read). While a ReadLogHold is alive
+// on this thread it waits there instead of going to the log.
+void LogReadError(std::string message);
+
+// Keeps the readers' error lines of a table read while its file is still being parsed: a file
+// that turns out not to be JSON is refused before any of its rows counts, so their lines are
+// dropped; Release writes them, in order, once the parse has succeeded.
+class ReadLogHold {
+public:
+    ReadLogHold();
+    ~ReadLogHold();
+    ReadLogHold(const ReadLogHold&) = delete;
+    ReadLogHold& operator=(const ReadLogHold&) = delete;
+    void Release();
+
+private:
+    friend void LogReadError(std::string message);
+    std::vector<std::string> lines_;
+    ReadLogHold* outer_;
+};
 
 void RequireObject(const Json& value);
 // The "$type" name of a polymorphic record; a missing or non-text one fails at "$type".
@@ -57,7 +80,12 @@ template <class T> T ReadAs(const Json& value) {
         list.reserve(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             try {
-                list.push_back(ReadAs<Element>(value[i]));
+                if constexpr (kIsRecord<Element>) {
+                    RequireObject(value[i]);
+                    list.emplace_back(value[i]);
+                } else {
+                    list.push_back(ReadAs<Element>(value[i]));
+                }
             } catch (ConfigSerializationError& e) {
                 e.AddIndex(i);
                 throw;
@@ -71,22 +99,30 @@ template <class T> T ReadAs(const Json& value) {
     }
 }
 
-template <class R, class M> void ReadField(R& record, const Json& node, const FieldDesc<R, M>& field) {
-    const auto key = field.name.Key();
+// value is the member named by the field's key, or null when the object has none.
+template <class R, class M> void ReadField(R& record, const Json* value, const FieldDesc<R, M>& field) {
     try {
-        const auto it = node.find(key);
-        if (it == node.end()) throw ConfigSerializationError::Because("missing");
-        record.*(field.member) = ReadAs<M>(*it);
+        if (value == nullptr) throw ConfigSerializationError::Because("missing");
+        record.*(field.member) = ReadAs<M>(*value);
     } catch (ConfigSerializationError& e) {
-        e.AddField(key);
+        e.AddField(field.name.Key());
         throw;
     }
 }
 
-// node is the record's object (the caller has checked it is one).
+// node is the record's object (the caller has checked it is one; anything else has no members).
+// Its members are matched to the fields in one pass; the fields are then read in declared order.
 template <class R> void ReadFields(R& record, const Json& node) {
     static constexpr auto fields = R::Fields();
-    std::apply([&](const auto&... f) { (ReadField(record, node, f), ...); }, fields);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        const Json* found[sizeof...(I)] = {};
+        if (node.is_object())
+            for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+                const std::string_view name = key;
+                static_cast<void>(((name == std::get<I>(fields).name.Key() ? (found[I] = &value, true) : false) || ...));
+            }
+        (ReadField(record, found[I], std::get<I>(fields)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
 }
 
 } // namespace cfg::detail

@@ -12,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -19,6 +22,14 @@
 #include <vector>
 
 namespace cfg {
+
+// Receives the elements of a table file's root array in file order, each as soon as the parse
+// has completed it (read it then: it is gone afterwards).
+using RowVisitor = std::function<void(const nlohmann::json& row, std::size_t index)>;
+// Parses table file fileName, handing every element of its root array to onRow; gives the whole
+// root instead when it is not an array (no row is handed over then). Raises the file's own
+// failures (missing, not JSON, too deep) as the plain loader does.
+using RowReader = std::function<std::optional<nlohmann::json>(const std::string& fileName, const RowVisitor& onRow)>;
 
 namespace detail {
 
@@ -51,6 +62,37 @@ template <class T> T ReadRow(const nlohmann::json& row, std::size_t index, const
     }
 }
 
+// The rows of a parsed root, as a RowReader hands them over.
+inline auto RowsOf(const nlohmann::json& root, const char* fileName) {
+    return [&root, fileName](const RowVisitor& onRow) {
+        RequireRootArray(root, fileName);
+        for (std::size_t i = 0; i < root.size(); ++i)
+            onRow(root[i], i);
+    };
+}
+
+inline auto RowsFrom(const RowReader& reader, const char* fileName) {
+    return [&reader, fileName](const RowVisitor& onRow) {
+        if (const auto whole = reader(fileName, onRow)) RequireRootArray(*whole, fileName);
+    };
+}
+
+// Reads the rows in file order, each followed by check(row, index), until a read or a check fails:
+// gives that failure, if any (the rows before it are in out, later rows are not read).
+template <class T, class Rows, class Check>
+std::exception_ptr ReadRows(const Rows& rows, std::vector<T>& out, const char* fileName, const Check& check) {
+    std::exception_ptr failure;
+    rows([&](const nlohmann::json& row, std::size_t index) {
+        if (failure) return;
+        try {
+            check(out.emplace_back(ReadRow<T>(row, index, fileName)), index);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    return failure;
+}
+
 [[noreturn]] inline void ThrowDuplicateKey(const std::string& key, std::size_t index, const char* fileName) {
     throw ArgumentException("An item with the same key has already been added. Key: " + key + " (Configs/" +
                             fileName + " [" + std::to_string(index) + "])");
@@ -64,17 +106,11 @@ public:
     using KeyType = std::remove_cvref_t<decltype(std::declval<const T&>().*KeyField)>;
 
     KeyedTable(const nlohmann::json& root, const char* fileName) {
-        detail::RequireRootArray(root, fileName);
-        rows_.reserve(root.size());
-        list_.reserve(root.size());
-        map_.reserve(root.size());
-        for (std::size_t i = 0; i < root.size(); ++i) {
-            const T& row = rows_.emplace_back(detail::ReadRow<T>(root[i], i, fileName));
-            list_.push_back(&row);
-            if (!map_.emplace(row.*KeyField, &row).second)
-                detail::ThrowDuplicateKey(detail::KeyText(row.*KeyField), i, fileName);
-        }
+        rows_.reserve(root.is_array() ? root.size() : 0);
+        map_.reserve(rows_.capacity());
+        Build(detail::RowsOf(root, fileName), fileName);
     }
+    KeyedTable(const RowReader& reader, const char* fileName) { Build(detail::RowsFrom(reader, fileName), fileName); }
 
     KeyedTable(const KeyedTable&) = delete;
     KeyedTable& operator=(const KeyedTable&) = delete;
@@ -102,6 +138,21 @@ public:
     }
 
 private:
+    // Each row's key is taken right after reading it: a repeated key stops the reading there. The
+    // rows may still move while the file is read, so the map points at them only at the end.
+    template <class Rows> void Build(const Rows& rows, const char* fileName) {
+        const std::exception_ptr failure = detail::ReadRows(rows, rows_, fileName, [&](const T& row, std::size_t i) {
+            if (!map_.emplace(row.*KeyField, nullptr).second)
+                detail::ThrowDuplicateKey(detail::KeyText(row.*KeyField), i, fileName);
+        });
+        if (failure) std::rethrow_exception(failure);
+        list_.reserve(rows_.size());
+        for (const T& row : rows_) {
+            list_.push_back(&row);
+            map_[row.*KeyField] = &row;
+        }
+    }
+
     std::vector<T> rows_;
     std::vector<const T*> list_;
     std::unordered_map<KeyType, const T*> map_;
@@ -113,18 +164,10 @@ public:
     using RowType = T;
 
     PairKeyedTable(const nlohmann::json& root, const char* fileName) {
-        detail::RequireRootArray(root, fileName);
-        rows_.reserve(root.size());
-        list_.reserve(root.size());
-        for (std::size_t i = 0; i < root.size(); ++i)
-            list_.push_back(&rows_.emplace_back(detail::ReadRow<T>(root[i], i, fileName)));
-        map_.reserve(list_.size());
-        for (std::size_t i = 0; i < list_.size(); ++i) {
-            const T& row = *list_[i];
-            if (!map_.emplace(Key(row.Type, row.Addition), &row).second)
-                detail::ThrowDuplicateKey(detail::KeyText(row.Type, row.Addition), i, fileName);
-        }
+        rows_.reserve(root.is_array() ? root.size() : 0);
+        Build(detail::RowsOf(root, fileName), fileName);
     }
+    PairKeyedTable(const RowReader& reader, const char* fileName) { Build(detail::RowsFrom(reader, fileName), fileName); }
 
     PairKeyedTable(const PairKeyedTable&) = delete;
     PairKeyedTable& operator=(const PairKeyedTable&) = delete;
@@ -143,6 +186,20 @@ public:
     }
 
 private:
+    // Every row is read before any key is compared.
+    template <class Rows> void Build(const Rows& rows, const char* fileName) {
+        if (const std::exception_ptr failure = detail::ReadRows(rows, rows_, fileName, [](const T&, std::size_t) {}))
+            std::rethrow_exception(failure);
+        list_.reserve(rows_.size());
+        map_.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            const T& row = rows_[i];
+            list_.push_back(&row);
+            if (!map_.emplace(Key(row.Type, row.Addition), &row).second)
+                detail::ThrowDuplicateKey(detail::KeyText(row.Type, row.Addition), i, fileName);
+        }
+    }
+
     static std::uint64_t Key(EnumEggType type, EnumAddition addition) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(type)) << 32 |
                static_cast<std::uint32_t>(addition);
@@ -158,12 +215,21 @@ public:
     using RowType = T;
 
     OneRowTable(const nlohmann::json& root, const char* fileName) : data_(ReadOnly(root, fileName)) {}
+    OneRowTable(const RowReader& reader, const char* fileName) : data_(ReadOnly(Gathered(reader, fileName), fileName)) {}
 
     const T& Data() const { return data_; }
 
     void ResolveRef(const Tables& tables) const { data_.ResolveRef(tables); }
 
 private:
+    // The rows back in one array: the row count is judged before the row.
+    static nlohmann::json Gathered(const RowReader& reader, const char* fileName) {
+        nlohmann::json root = nlohmann::json::array();
+        if (auto whole = reader(fileName, [&root](const nlohmann::json& row, std::size_t) { root.push_back(row); }))
+            return std::move(*whole);
+        return root;
+    }
+
     static T ReadOnly(const nlohmann::json& root, const char* fileName) {
         detail::RequireRootArray(root, fileName);
         if (root.size() != 1) {

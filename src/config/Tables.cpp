@@ -16,6 +16,14 @@ Tables::Tables(const Loader& loader)
     ResolveRef();
 }
 
+Tables::Tables(const RowReader& reader)
+    : _tbInsertAdTurntable(reader), _tbEgg(reader), _tbEggShop(reader), _tbEggSpawner(reader),
+      _tbEggSpawnerLevelStarMap(reader), _tbRoad(reader), _tbFarm(reader), _tbFarmer(reader), _tbBuilding(reader),
+      _tbShopAdditionReward(reader), _tbProductionLine(reader), _tbStage(reader), _tbTask(reader),
+      _tbAchievement(reader), _tbDailyTask(reader), _tbVehicle(reader) {
+    ResolveRef();
+}
+
 void Tables::ResolveRef() const {
     _tbInsertAdTurntable.ResolveRef(*this);
     _tbEgg.ResolveRef(*this);

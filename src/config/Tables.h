@@ -29,24 +29,28 @@ class TbInsertAdTurntable final : public KeyedTable<InsertAdTurntableData, &Inse
 public:
     static constexpr const char* FileName = "tbinsertadturntable";
     explicit TbInsertAdTurntable(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbInsertAdTurntable(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbEgg final : public PairKeyedTable<EggData> {
 public:
     static constexpr const char* FileName = "tbegg";
     explicit TbEgg(const nlohmann::json& root) : PairKeyedTable(root, FileName) {}
+    explicit TbEgg(const RowReader& reader) : PairKeyedTable(reader, FileName) {}
 };
 
 class TbEggShop final : public KeyedTable<EggShopLevelData, &EggShopLevelData::Level> {
 public:
     static constexpr const char* FileName = "tbeggshop";
     explicit TbEggShop(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbEggShop(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbEggSpawner final : public PairKeyedTable<EggSpawnerData> {
 public:
     static constexpr const char* FileName = "tbeggspawner";
     explicit TbEggSpawner(const nlohmann::json& root) : PairKeyedTable(root, FileName) {}
+    explicit TbEggSpawner(const RowReader& reader) : PairKeyedTable(reader, FileName) {}
 };
 
 class TbEggSpawnerLevelStarMap final
@@ -54,6 +58,7 @@ class TbEggSpawnerLevelStarMap final
 public:
     static constexpr const char* FileName = "tbeggspawnerlevelstarmap";
     explicit TbEggSpawnerLevelStarMap(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbEggSpawnerLevelStarMap(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 } // namespace cfg
@@ -64,30 +69,35 @@ class TbRoad final : public KeyedTable<RoadData, &RoadData::Id> {
 public:
     static constexpr const char* FileName = "homeland_tbroad";
     explicit TbRoad(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbRoad(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbFarm final : public KeyedTable<FarmData, &FarmData::Id> {
 public:
     static constexpr const char* FileName = "homeland_tbfarm";
     explicit TbFarm(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbFarm(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbFarmer final : public KeyedTable<FarmerData, &FarmerData::Id> {
 public:
     static constexpr const char* FileName = "homeland_tbfarmer";
     explicit TbFarmer(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbFarmer(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbBuilding final : public KeyedTable<BuildingData, &BuildingData::Id> {
 public:
     static constexpr const char* FileName = "homeland_tbbuilding";
     explicit TbBuilding(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbBuilding(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbShopAdditionReward final : public OneRowTable<ShopAdditionRewardData> {
 public:
     static constexpr const char* FileName = "homeland_tbshopadditionreward";
     explicit TbShopAdditionReward(const nlohmann::json& root) : OneRowTable(root, FileName) {}
+    explicit TbShopAdditionReward(const RowReader& reader) : OneRowTable(reader, FileName) {}
 
     const std::vector<ResourcePtr>& LstNormalRewardPool() const { return Data().LstNormalRewardPool; }
     const std::vector<float>& LstNormalRewardWeight() const { return Data().LstNormalRewardWeight; }
@@ -104,12 +114,14 @@ class TbProductionLine final : public KeyedTable<ProductionLineData, &Production
 public:
     static constexpr const char* FileName = "tbproductionline";
     explicit TbProductionLine(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbProductionLine(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbStage final : public OneRowTable<StageData> {
 public:
     static constexpr const char* FileName = "tbstage";
     explicit TbStage(const nlohmann::json& root) : OneRowTable(root, FileName) {}
+    explicit TbStage(const RowReader& reader) : OneRowTable(reader, FileName) {}
 
     const ::BigInteger& InitMoney() const { return Data().InitMoney; }
     int InitDiamond() const { return Data().InitDiamond; }
@@ -121,24 +133,28 @@ class TbTask final : public KeyedTable<TaskData, &TaskData::Id> {
 public:
     static constexpr const char* FileName = "tbtask";
     explicit TbTask(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbTask(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbAchievement final : public KeyedTable<AchievementGroupData, &AchievementGroupData::Id> {
 public:
     static constexpr const char* FileName = "tbachievement";
     explicit TbAchievement(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbAchievement(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbDailyTask final : public KeyedTable<DailyTaskGroupData, &DailyTaskGroupData::Id> {
 public:
     static constexpr const char* FileName = "tbdailytask";
     explicit TbDailyTask(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbDailyTask(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 class TbVehicle final : public KeyedTable<VehicleData, &VehicleData::Id> {
 public:
     static constexpr const char* FileName = "tbvehicle";
     explicit TbVehicle(const nlohmann::json& root) : KeyedTable(root, FileName) {}
+    explicit TbVehicle(const RowReader& reader) : KeyedTable(reader, FileName) {}
 };
 
 } // namespace cfg
@@ -153,6 +169,8 @@ public:
     // Loads every table in registry order, then resolves references; the first failure leaves the
     // constructor and nothing of the registry remains.
     explicit Tables(const Loader& loader);
+    // The same, each table read row by row as its file is parsed.
+    explicit Tables(const RowReader& reader);
 
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;

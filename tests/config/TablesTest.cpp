@@ -1,13 +1,18 @@
 #include "ConfigFixtures.h"
 
+#include "config/ConfigManager.h"
 #include "config/ConfigSerializationError.h"
 #include "config/Tables.h"
 #include "economy/wallet/ResourceData.h"
 #include "platform/lang/Exceptions.h"
+#include "platform/lang/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 using cfg::EnumAddition;
 using cfg::EnumEggType;
@@ -36,6 +41,34 @@ cfgtest::Texts With(const std::string& file, const std::string& pointer, const c
 
 cfg::Tables Load(const cfgtest::Texts& texts) {
     return cfg::Tables(cfgtest::MemoryLoader(texts));
+}
+
+// What a load through the game's loader over these texts ends with: the kind and text of its
+// failure (none when it loads) and the error lines it logs. Rows are read as the file is parsed
+// (ReadRows), or after the whole file is (Loader).
+struct Outcome {
+    std::string failure;
+    std::vector<std::string> errors;
+};
+
+Outcome LoadThroughManager(const cfgtest::Texts& texts, bool rowByRow) {
+    cfg::ConfigManager::SetTextLoader([&texts](const std::string& name) -> std::optional<std::string> {
+        const auto it = texts.find(name);
+        return it != texts.end() ? std::optional<std::string>(it->second) : std::nullopt;
+    });
+    Outcome out;
+    const int listener = Log::AddListener([&out](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) out.errors.push_back(line);
+    });
+    try {
+        if (rowByRow) cfg::Tables tables(&cfg::ConfigManager::ReadRows);
+        else cfg::Tables tables(&cfg::ConfigManager::Loader);
+    } catch (const std::exception& e) {
+        out.failure = std::string(typeid(e).name()) + ": " + e.what();
+    }
+    Log::RemoveListener(listener);
+    cfg::ConfigManager::SetTextLoader({});
+    return out;
 }
 
 template <class Kind> const Kind* As(const cfg::ResourcePtr& resource) {
@@ -325,6 +358,68 @@ TEST(Tables, BrokenDataFailsTheLoad) {
                       std::string::npos);
             EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
         }
+        const Outcome rowByRow = LoadThroughManager(texts, true);
+        EXPECT_NE(rowByRow.failure, "");
+        EXPECT_EQ(rowByRow.failure, LoadThroughManager(texts, false).failure);
+    }
+}
+
+// Reading each row as soon as the parse completes it ends exactly as reading the parsed file:
+// the same failure wins and the same lines are logged.
+TEST(Tables, RowsReadDuringTheParseFailAsAfterIt) {
+    // Text that stops being JSON after its rows.
+    const auto broken = [](cfgtest::Texts texts, const std::string& file) {
+        std::string& text = texts[file];
+        text.insert(text.rfind(']'), ", nope");
+        return texts;
+    };
+    const auto with2 = [](const std::string& file, const std::string& p1, const char* v1, const std::string& p2,
+                          const char* v2) {
+        auto texts = cfgtest::ValidTexts();
+        json root = json::parse(texts.at(file));
+        root[json::json_pointer(p1)] = json::parse(v1);
+        root[json::json_pointer(p2)] = json::parse(v2);
+        texts[file] = root.dump();
+        return texts;
+    };
+    struct Case {
+        const char* name;
+        cfgtest::Texts texts;
+        const char* failure; // a part of it; empty: loads
+        std::size_t errorLines;
+    };
+    const Case cases[] = {
+        {"valid", cfgtest::ValidTexts(), "", 0},
+        {"a number text that is no number", With("tbegg", "/1/price/value", R"("12x")"), "", 1},
+        {"a broken row, then text that is not JSON", broken(With("tbegg", "/0/name", "5"), "tbegg"),
+         "Config table Configs/tbegg is not valid JSON", 0},
+        {"a number text that is no number, then text that is not JSON",
+         broken(With("tbegg", "/0/price/value", R"("12x")"), "tbegg"), "Config table Configs/tbegg is not valid JSON",
+         0},
+        {"a row nested too deep", With("tbtask", "/3/lst_command", (std::string(300, '[') + std::string(300, ']')).c_str()),
+         "Configs/tbtask is nested deeper than 256 levels", 0},
+        {"a repeated key, then a broken row", with2("tbtask", "/1/id", "1", "/3/id", R"("x")"),
+         "An item with the same key has already been added. Key: 1", 0},
+        {"a repeated key, then a number text that is no number",
+         with2("tbtask", "/1/id", "1", "/6/condition/count/value", R"("12x")"), "Key: 1", 0},
+        {"a number text that is no number, then a repeated key",
+         with2("tbtask", "/6/condition/count/value", R"("12x")", "/7/id", "1"), "Key: 1", 1},
+        {"a broken row, then a repeated key", with2("tbtask", "/1/id", R"("x")", "/3/id", "1"),
+         "at [1].id: expected a number", 0},
+        {"a repeated pair after a broken row", with2("tbegg", "/1/addition", "0", "/1/name", "5"),
+         "at [1].name: expected a string", 0},
+        {"a one-row table with two rows, the first broken", with2("tbstage", "/1", "{}", "/0/init_diamond", R"("x")"),
+         "table mode=one, but size != 1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome rowByRow = LoadThroughManager(c.texts, true);
+        const Outcome whole = LoadThroughManager(c.texts, false);
+        EXPECT_EQ(rowByRow.failure, whole.failure);
+        EXPECT_EQ(rowByRow.errors, whole.errors);
+        if (*c.failure == '\0') EXPECT_EQ(rowByRow.failure, "");
+        else EXPECT_NE(rowByRow.failure.find(c.failure), std::string::npos) << rowByRow.failure;
+        EXPECT_EQ(rowByRow.errors.size(), c.errorLines);
     }
 }
 

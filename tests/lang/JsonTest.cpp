@@ -166,6 +166,26 @@ TEST(Json, HostileTextIsRefusedWithAShortError) {
     EXPECT_TRUE(JsonUtil::TryParse(Nested(JsonUtil::MaxDepth)).has_value()) << "the limit itself is allowed";
 }
 
+// The plain parse with the depth bound (the tables and the scene check use it): nlohmann's own
+// tree and errors, and NestedTooDeep past the bound wherever the brackets are.
+TEST(Json, ParseWithinDepthBoundsOnlyTheNesting) {
+    const std::string deep = Nested(JsonUtil::MaxDepth);
+    EXPECT_EQ(JsonUtil::ParseWithinDepth<nlohmann::json>(deep), nlohmann::json::parse(deep));
+    EXPECT_EQ(JsonUtil::ParseWithinDepth<Json>("{\"objects\": [1, {\"a\": \"[[[[\"}]}"),
+              Json::parse("{\"objects\": [1, {\"a\": \"[[[[\"}]}"));
+    EXPECT_EQ(JsonUtil::ParseWithinDepth<Json>("// a scene\n{\"objects\": []}", true), Json::parse("{\"objects\": []}"));
+    EXPECT_THROW(JsonUtil::ParseWithinDepth<Json>("// a scene\n{}"), nlohmann::json::parse_error) << "comments only when asked";
+    EXPECT_THROW(JsonUtil::ParseWithinDepth<Json>("{\"objects\": ["), nlohmann::json::parse_error);
+    EXPECT_THROW(JsonUtil::ParseWithinDepth<nlohmann::json>(Nested(JsonUtil::MaxDepth + 1)), JsonUtil::NestedTooDeep);
+    EXPECT_THROW(JsonUtil::ParseWithinDepth<Json>("{\"x\": " + Nested(100000) + "}"), JsonUtil::NestedTooDeep);
+    try {
+        JsonUtil::ParseWithinDepth<Json>("[{\"a\": " + Nested(JsonUtil::MaxDepth) + "}]");
+        ADD_FAILURE() << "parsed";
+    } catch (const FormatException& e) {
+        EXPECT_STREQ(e.what(), "nested deeper than 256 levels");
+    }
+}
+
 TEST(Json, TooDeepAValueIsRefusedByTheWriterAndExcerptsStayShort) {
     Json deep = Json::array();
     for (std::size_t i = 0; i < JsonUtil::MaxDepth; ++i) deep = Json::array({std::move(deep)});

@@ -13,6 +13,7 @@
 //   j["Speed"] = JsonUtil::FromFloat(2.0f);
 //   JsonUtil::Write(j);   // {"Money":1234567890123456789012345678901234567890,"Speed":2.0}
 #include "platform/lang/BigInteger.h"
+#include "platform/lang/Exceptions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -69,5 +70,52 @@ double ToDouble(const Json& value);
 
 // A member by name: exactly, else ignoring ASCII case; none when absent or not an object.
 const Json* FindMember(const Json& object, std::string_view name);
+
+} // namespace JsonUtil
+
+namespace JsonUtil {
+
+// Raised by ParseWithinDepth for text nested deeper than MaxDepth: "nested deeper than 256 levels".
+class NestedTooDeep : public FormatException {
+public:
+    NestedTooDeep() : FormatException("nested deeper than " + std::to_string(MaxDepth) + " levels") {}
+};
+
+namespace detail {
+
+// nlohmann's own tree builder with the depth counted as it opens arrays and objects: the bound
+// costs one compare per container instead of a second pass over the text.
+template <class BasicJson> class DepthBoundedSax : public nlohmann::detail::json_sax_dom_parser<BasicJson> {
+    using Base = nlohmann::detail::json_sax_dom_parser<BasicJson>;
+
+public:
+    explicit DepthBoundedSax(BasicJson& root) : Base(root, true) {}
+
+    bool start_object(std::size_t n) { return Open() && Base::start_object(n); }
+    bool end_object() { return --depth_, Base::end_object(); }
+    bool start_array(std::size_t n) { return Open() && Base::start_array(n); }
+    bool end_array() { return --depth_, Base::end_array(); }
+
+private:
+    bool Open() {
+        if (++depth_ > MaxDepth) throw NestedTooDeep();
+        return true;
+    }
+
+    std::size_t depth_ = 0;
+};
+
+} // namespace detail
+
+// A plain nlohmann parse of text (comments skipped when asked) that refuses nesting deeper than
+// MaxDepth with NestedTooDeep before the tree grows any deeper; a syntax fault raises nlohmann's
+// parse_error as its own parse does.
+template <class BasicJson> BasicJson ParseWithinDepth(std::string_view text, bool ignoreComments = false) {
+    BasicJson root;
+    detail::DepthBoundedSax<BasicJson> sax(root);
+    BasicJson::sax_parse(text.data(), text.data() + text.size(), &sax, nlohmann::detail::input_format_t::json,
+                         true, ignoreComments);
+    return root;
+}
 
 } // namespace JsonUtil
