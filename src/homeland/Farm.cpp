@@ -145,7 +145,10 @@ void Farm::UpdateSpawner() {
     }
 }
 
-std::unique_ptr<DiamondResourceData> Farm::CalculateIncome() const {
+std::unique_ptr<DiamondResourceData> Farm::CalculateIncome() const { return std::make_unique<DiamondResourceData>(RewardCount()); }
+
+// The bar asks every frame: counted without making the resource.
+int Farm::RewardCount() const {
     int count = 0;
     if (_data != nullptr) {
         if (const auto* base = dynamic_cast<const DiamondResourceData*>(_data->BaseIncome.get())) count += base->Count;
@@ -155,7 +158,7 @@ std::unique_ptr<DiamondResourceData> Farm::CalculateIncome() const {
                 break;
             }
     }
-    return std::make_unique<DiamondResourceData>(count);
+    return count;
 }
 
 int Farm::CachedEggCount() const {
@@ -197,7 +200,7 @@ void Farm::CheckSpawn() {
 int Farm::GetIncomeIntervalSeconds() const { return std::max(1, _data != nullptr ? _data->IncomeInterval : 0); }
 
 bool Farm::TryGetTimedDiamondRewardCount(int& count) const {
-    count = CalculateIncome()->Count;
+    count = RewardCount();
     return count > 0;
 }
 
@@ -254,8 +257,6 @@ int Farm::TimeLeft(std::int64_t now) const {
     const std::int64_t left = interval - (now - _lastDiamondProductionTimestamp);
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, interval));
 }
-
-int Farm::RewardCount() const { return CalculateIncome()->Count; }
 
 Vector3 Farm::UiPivotPosition() const {
     return _uiPivot.get() != nullptr ? _uiPivot->position() : transform()->position();

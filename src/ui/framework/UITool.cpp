@@ -147,6 +147,11 @@ std::string UIABandleProxy::AbName2PackName(const std::string& abName) const {
     return VorLabs::VorStringExtend::ToUpper1st(abName);
 }
 
+void UITool::SetPlainText(UIKit::GTextField* field, const std::string& value) {
+    if (field == nullptr || (!field->templateVars && field->rawText() == value && field->text() == value)) return;
+    field->SetText(value);
+}
+
 Vector2 UITool::WorldPosToUIGlobalPos(const Vector3& worldPos) {
     const Camera* camera = Camera::main();
     if (camera == nullptr) return Vector2(0.f);
