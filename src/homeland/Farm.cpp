@@ -267,6 +267,8 @@ void Farm::UpdateProgressComponent() {
     if (!_progressComponent && progressViewFactory) _progressComponent = progressViewFactory();
     if (!_progressComponent) return;
     _progressComponent->Show(isBuilt);
+    // A farm not built yet shows no bar: there is nothing to fill or place.
+    if (!isBuilt) return;
     _progressComponent->UpdateInfo(UiPivotPosition(), TimeLeft(FarmManager::GetCurrentTimestamp()),
                                    GetIncomeIntervalSeconds(), RewardCount());
 }

@@ -114,6 +114,12 @@ double FarmProgressComponent::ProgressOf(int leftTime, int totalTime) {
 
 void FarmProgressComponent::UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) {
     if (!_component) return;
+    // A hidden bar (a farm not built yet) is not filled, placed or asked of the camera: whoever
+    // shows it feeds it again at once.
+    if (!_shown) {
+        _component->visible = false;
+        return;
+    }
     _component->SetValue(ProgressOf(leftTime, totalTime));
     // Most frames show the same second: its text is made again only when it changes.
     if (leftTime != _leftTime || _leftText.empty()) {
