@@ -168,7 +168,10 @@ SHOP_WEIGHTS = [
 ]
 SHOP_UPGRADE_TIME = [60, 180, 420, 900, 1500, 2100, 2700, 3300, 3540, 0]  # seconds, all below an hour
 REFRESH_SHARE = 0.1        # a refresh costs a tenth of the egg it is likely to show
-SHOP_UPGRADE_COST = 30000  # luck level 0 -> 1, about twenty of the eggs that level makes likely
+# Luck level 0 -> 1 opens the Rare eggs. The main line asks for it five minutes in, when a new
+# player earns a few coins a second; this much he saves in about five minutes while upgrading.
+SHOP_FIRST_UPGRADE_COST = 5000
+SHOP_UPGRADE_COST = 30000  # the later levels: level n -> n + 1 costs this times the growth to the n
 SHOP_UPGRADE_GROWTH = 17   # per level, the same factor all the way up
 
 
@@ -183,7 +186,8 @@ def shop_rows():
     for level, weights in enumerate(SHOP_WEIGHTS):
         last = level == len(SHOP_WEIGHTS) - 1
         gold = 5 + level  # luck also brings gold eggs a little more often
-        upgrade = 0 if last else sig(SHOP_UPGRADE_COST * SHOP_UPGRADE_GROWTH ** level, 2)
+        upgrade = 0 if last else SHOP_FIRST_UPGRADE_COST if level == 0 else sig(
+            SHOP_UPGRADE_COST * SHOP_UPGRADE_GROWTH ** level, 2)
         rows.append({
             "level": level,
             "refresh_cost": big(max(10, sig(REFRESH_SHARE * mean_egg_price(weights), 2))),
@@ -312,7 +316,8 @@ def task_rows():
         (task(0, bench_text(3), bench_cond(3), diamonds(10))),
         (task(0, "Play for {Count} minutes", count_cond("PlayTime", 5), tickets(1), [unlock("DailyTask")])),
         (task(0, "Put a Rare egg on a workbench", egg_cond("PutEggToWorkbench", 1, quality="Rare"), diamonds(10))),
-        (task(0, "Have your spawners lay {Count} eggs", count_cond("TotalSpawnedEgg", 2000), diamonds(10))),
+        # The last gate before the homeland: a few minutes of the stocked benches after the Rare egg.
+        (task(0, "Have your spawners lay {Count} eggs", count_cond("TotalSpawnedEgg", 1500), diamonds(10))),
         (task(0, "Earn {Count} from now on", count_cond("EarnMoneyBySecond", 120), diamonds(15),
               [unlock("Homeland"), unlock("Ad_Vehicle"), cmd("GuideManager.StartGuide", "GuideHomeland")])),
         (task(0, "Play for {Count} minutes in all", count_cond("TotalPlayTime", 30), diamonds(15))),

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the factory: the scene "Game" and the templates it uses, and the simple sprites that the
-eggs, spawners and their badges name.
+"""Writes the factory: the scene "Game" and the templates it uses (the eggs', spawners' and badges'
+sprites come from tools/gen_ui_pictures.py).
 
     tools/gen_game_scene.py     # rewrites assets/Scenes/Game.json, assets/Prefabs/{EggShop,Factory/*}.json
-                                # and assets/Sprites/{Egg,EggSpawner,Addition}/*.png
 
 Run it again after changing the production lines in assets/Configs/tbproductionline.json or the
 egg kinds in tbegg.json. The layout (y up, the player walks on y = 0):
@@ -19,8 +18,6 @@ between them, and the homeland sale office with its coin and diamond piles at (-
 """
 import json
 import pathlib
-import struct
-import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
 CONFIGS = ROOT / "Configs"
@@ -808,34 +805,6 @@ def farmer(farmer_id, level_one):
 
 # --- sprites --------------------------------------------------------------------------------------
 
-def png(rgb, size=16):
-    raw = b"".join(b"\x00" + bytes(rgb) * size for _ in range(size))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def kind_name(type_id, addition_id):
-    name = EGG_TYPE_NAMES[type_id]
-    return name if addition_id == 0 else name + "_" + ADDITION_NAMES[addition_id]
-
-
-def write_sprites(eggs):
-    for folder, shade in (("Egg", 0), ("EggSpawner", 60)):
-        out = ROOT / "Sprites" / folder
-        out.mkdir(parents=True, exist_ok=True)
-        for row in eggs:
-            t, a = row["type"], row["addition"]
-            colour = ((t * 53 + shade) % 256, (t * 97) % 256, 200 if a else (t * 31 + shade) % 256)
-            (out / (kind_name(t, a) + ".png")).write_bytes(png(colour))
-    out = ROOT / "Sprites" / "Addition"
-    out.mkdir(parents=True, exist_ok=True)
-    (out / "Gold.png").write_bytes(png((240, 190, 40)))
-
-
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
@@ -853,7 +822,6 @@ def main():
     write(ROOT / (FARMER_TREE + ".json"), farmer_tree())
     for row in json.loads((CONFIGS / "homeland_tbfarmer.json").read_text()):
         write(PREFABS / "Homeland" / "Farmer" / f"Farmer_{row['id']}.json", farmer(row["id"], row["lst_level_data"][0]))
-    write_sprites(eggs)
 
 
 if __name__ == "__main__":

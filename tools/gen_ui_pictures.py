@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes every picture the UI shows: the image items the packages in assets/UI name, and the
 pictures the code builds paths to from the design tables (task icons from the conditions' kinds,
-the homeland's farm, building and farmer icons from their ids, the reward icons). Each is a simple
+the homeland's farm, building and farmer icons from their ids, the reward icons, every egg kind's
+and spawner's sprite and the gold badge). Each is a simple
 shape, or a short glyph on a coloured plate, RGBA with soft edges, readable at phone size.
 
     tools/gen_ui_pictures.py        # run it again after adding an image item or a table row
@@ -12,6 +13,8 @@ import pathlib
 import re
 import struct
 import zlib
+
+import gen_egg_prefabs as egg_prefabs
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
@@ -176,6 +179,10 @@ def minus(a, b):
     return lambda x, y: min(a(x, y), -b(x, y))
 
 
+def moved(shape, dx, dy):
+    return lambda x, y: shape(x - dx, y - dy)
+
+
 def gear(r):
     def inside(x, y):
         tooth = 1.0 if math.cos(math.atan2(y, x) * 8) > 0 else 0.0
@@ -227,8 +234,9 @@ PACKAGE_PICTURES = {
     "icon_gm": lambda: icon(rounded_rect(R, R, 14), (120, 70, 170), label="GM", share=0.42),
     "icon_close": lambda: icon(circle(R), (210, 60, 60), label="X", share=0.46),
     "icon_star": lambda: icon(star(R), (255, 205, 40)),
-    "icon_lock": lambda: icon(union(rounded_rect(R * 0.8, R * 0.5, 8),
-                                    minus(circle(R * 0.55), circle(R * 0.32))), (120, 120, 130)),
+    # A padlock: the shackle's ring stands on the body.
+    "icon_lock": lambda: icon(union(moved(rounded_rect(R * 0.8, R * 0.5, 8), 0, R * 0.4),
+                                    moved(minus(circle(R * 0.55), circle(R * 0.32)), 0, -R * 0.2)), (120, 120, 130)),
     "icon_done": lambda: icon(circle(R), (60, 180, 80), label="OK", share=0.42),
     "icon_arrow": lambda: icon(polygon([(-R, -R * 0.3), (R * 0.1, -R * 0.3), (R * 0.1, -R * 0.8), (R, 0),
                                         (R * 0.1, R * 0.8), (R * 0.1, R * 0.3), (-R, R * 0.3)]), (255, 220, 60)),
@@ -296,6 +304,44 @@ def colour_of(name):
     return (80 + h % 160, 80 + (h >> 8) % 160, 80 + (h >> 16) % 160)
 
 
+def egg(r):
+    """An egg standing up: narrower at the top."""
+    def inside(x, y):
+        half_width = r * 0.74 * (1.0 + 0.12 * y / r)
+        return (1.0 - math.hypot(x / half_width, y / r)) * half_width
+    return inside
+
+
+def egg_picture(rgb, gold, nest=False):
+    c = Canvas(96, 96)
+    body, rim = (rgb, darker(rgb)) if not gold else (GOLD, darker(rgb))
+    if nest:
+        # A spawner: the egg sits in a straw nest.
+        c.fill(moved(egg(R * 0.72), 0, -R * 0.18), body + (255,), rim, 96 * 0.06)
+        bowl = minus(rounded_rect(R, R * 0.36, 14), moved(circle(R * 0.9), 0, -R * 0.95))
+        c.fill(moved(bowl, 0, R * 0.58), NEST + (255,), darker(NEST), 96 * 0.05)
+    else:
+        c.fill(egg(R), body + (255,), rim, 96 * 0.06)
+    # A highlight, so a round egg does not read as a flat blob.
+    c.fill(moved(circle(R * 0.14), -R * 0.28, -R * (0.55 if nest else 0.4)), (255, 255, 255, 150))
+    return c
+
+
+GOLD = (245, 200, 50)
+NEST = (170, 120, 60)
+
+
+def write_egg_sprites(sprites):
+    """The pictures of every egg kind and of its spawner, in the egg's own colour (gold ones gold)."""
+    for row in json.loads((ROOT / "Configs" / "tbegg.json").read_text()):
+        t, a = row["type"], row["addition"]
+        rgb = tuple(int(round(v * 255)) for v in egg_prefabs.colour(t, 0)[:3])
+        name = egg_prefabs.kind_name(t, a)
+        egg_picture(rgb, a != 0).save(sprites / "Egg" / (name + ".png"))
+        egg_picture(rgb, a != 0, nest=True).save(sprites / "EggSpawner" / (name + ".png"))
+    icon(star(R), GOLD).save(sprites / "Addition" / "Gold.png")
+
+
 def main():
     for package in sorted((ROOT / "UI").glob("*.json")):
         for name, item in json.loads(package.read_text(encoding="utf-8")).get("items", {}).items():
@@ -318,6 +364,7 @@ def main():
     for i in table_ids("homeland_tbfarmer"):
         icon(circle(R), (230, 150, 80), label="W" + str(i), share=0.42).save(
             sprites / "Homeland" / "Farmer" / (str(i) + ".png"))
+    write_egg_sprites(sprites)
     MONEY().save(sprites / "Reward" / "Money.png")
     DIAMOND().save(sprites / "Reward" / "Diamond.png")
 

@@ -1,12 +1,10 @@
 #include "homeland/Building.h"
 
 #include "config/homeland/BuildingData.h"
-#include "core/audio/EffectManager.h"
 #include "core/components/MutualTrigger.h"
 #include "economy/buff/BuffFactory.h"
 #include "economy/buff/BuffManager.h"
 #include "economy/piles/DiamondTrigger.h"
-#include "economy/wallet/ResourceData.h"
 #include "homeland/BuildingManager.h"
 #include "homeland/BuiltStateObjectSwitcher.h"
 #include "homeland/HomelandWindowHooks.h"
@@ -23,37 +21,16 @@ void Building::Awake() {
     BuildingManager::inst().RegisterBuilding(this);
     _registered = true;
     if (_builtStateSwitcher.get() == nullptr) _builtStateSwitcher = GetComponentInChildren<BuiltStateObjectSwitcher>(false);
-    if (_buildTrigger.get() == nullptr) _buildTrigger = GetComponentInChildren<DiamondTrigger>(true);
-    if (_upgradeTrigger.get() == nullptr)
-        for (MutualTrigger* t : GetComponentsInChildren<MutualTrigger>(true))
-            if (dynamic_cast<DiamondTrigger*>(t) == nullptr) {
-                _upgradeTrigger = t;
-                break;
-            }
+    _paySpots.Find();
 }
 
 void Building::Start() {
     UpdateData();
-    if (DiamondTrigger* trigger = _buildTrigger.get(); trigger != nullptr && _data != nullptr && !isBuilt) {
-        const auto* cost = dynamic_cast<const DiamondResourceData*>(_data->BuildCost.get());
-        trigger->SetCost(cost != nullptr ? cost->Count : 0);
-        trigger->onComplete.AddListener(_onBuildTrigger);
-        trigger->onCostChanged.AddListener(_onBuildCostChanged);
-        trigger->SetCurCost(_buildPaid);
-        trigger->gameObject()->SetActive(true);
-    }
-    if (MutualTrigger* trigger = _upgradeTrigger.get()) trigger->onFirstStop.AddListener(_onUpgradeTrigger);
-    _hooked = true;
+    _paySpots.Hook(_data, isBuilt, _buildPaid);
 }
 
 void Building::OnDestroy() {
-    if (_hooked) {
-        if (DiamondTrigger* trigger = _buildTrigger.get()) {
-            trigger->onComplete.RemoveListener(_onBuildTrigger);
-            trigger->onCostChanged.RemoveListener(_onBuildCostChanged);
-        }
-        if (MutualTrigger* trigger = _upgradeTrigger.get()) trigger->onFirstStop.RemoveListener(_onUpgradeTrigger);
-    }
+    _paySpots.Unhook();
     if (_registered && BuildingManager::HasInstance()) BuildingManager::inst().RemoveBuilding(this);
 }
 
@@ -114,22 +91,10 @@ void Building::OnBuildCostChanged(int curCost, int) {
     BuildingManager::inst().SetBuildingRuntimeData(id, *record);
 }
 
-void Building::OnBuildTrigger() {
-    BuildingManager::inst().BuildBuilding(id);
-    if (auto* effects = Utility::EffectManager::inst())
-        effects->PlayEffect(Utility::EnumEffectType::UnlockWorkbench, transform()->position(), true);
-}
-
-void Building::OnUpgradeTrigger() {
-    const Ref<Building> self(this);
-    OpenHomelandWindow([self] {
-        if (Building* building = self.get()) building->UpdateUpgradeWindow();
-    });
-    UpdateUpgradeWindow();
-}
-
-void Building::UpdateUpgradeWindow() {
-    if (HomelandUpgradeWindow* window = OpenedHomelandWindow()) window->ShowBuildingData(id);
+PaySpots::Place Building::PaySpotsPlace() {
+    return {[this](int curCost, int totalCost) { OnBuildCostChanged(curCost, totalCost); },
+            [this] { BuildingManager::inst().BuildBuilding(id); },
+            [this](HomelandUpgradeWindow& window) { window.ShowBuildingData(id); }};
 }
 
 } // namespace GameLogic::Homeland

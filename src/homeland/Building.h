@@ -4,10 +4,10 @@
 #include "core/components/MutualTrigger.h"
 #include "economy/piles/DiamondTrigger.h"
 #include "homeland/BuiltStateObjectSwitcher.h"
+#include "homeland/PaySpots.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
-#include "platform/lang/Delegate.h"
 
 #include <string>
 
@@ -42,10 +42,11 @@ public:
     // Replaces the buff named by buffId with one made from buffConfig; buffId then names the new one.
     bool ApplyBuff(const std::string& buffConfig, int& buffId);
     void UpgradeLevel();
-    void OnBuildTrigger();
+    // The spots' handlers: a payment keeps what is paid in the building's record.
+    void OnBuildTrigger() { _paySpots.OnBuildTrigger(); }
     void OnBuildCostChanged(int curCost, int totalCost);
-    void OnUpgradeTrigger();
-    void UpdateUpgradeWindow();
+    void OnUpgradeTrigger() { _paySpots.OnUpgradeTrigger(); }
+    void UpdateUpgradeWindow() { _paySpots.UpdateUpgradeWindow(); }
 
     const cfg::Homeland::BuildingData* data() const { return _data; }
     DiamondTrigger* buildTrigger() const { return _buildTrigger.get(); }
@@ -59,11 +60,9 @@ private:
     const cfg::Homeland::BuildingData* _data = nullptr;
     int _buildPaid = 0;
     bool _registered = false;
-    bool _hooked = false;
 
-    Action<> _onBuildTrigger = Action<>::Bind(this, &Building::OnBuildTrigger);
-    Action<int, int> _onBuildCostChanged = Action<int, int>::Bind(this, &Building::OnBuildCostChanged);
-    Action<> _onUpgradeTrigger = Action<>::Bind(this, &Building::OnUpgradeTrigger);
+    PaySpots::Place PaySpotsPlace();
+    PaySpots _paySpots{*this, _buildTrigger, _upgradeTrigger, PaySpotsPlace()};
 };
 
 } // namespace GameLogic::Homeland

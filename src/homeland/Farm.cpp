@@ -1,6 +1,5 @@
 #include "homeland/Farm.h"
 
-#include "core/audio/EffectManager.h"
 #include "core/components/MutualTrigger.h"
 #include "core/startup/WindowId.h"
 #include "economy/egg/EggFactory.h"
@@ -44,29 +43,14 @@ void Farm::Awake() {
     FarmManager::inst().RegisterFarm(this);
     _registered = true;
     if (_builtStateSwitcher.get() == nullptr) _builtStateSwitcher = GetComponentInChildren<BuiltStateObjectSwitcher>(false);
-    if (_buildTrigger.get() == nullptr) _buildTrigger = GetComponentInChildren<DiamondTrigger>(true);
-    if (_upgradeTrigger.get() == nullptr)
-        // The pay spot is a trigger volume too: the upgrade spot is the first one that is not.
-        for (MutualTrigger* t : GetComponentsInChildren<MutualTrigger>(true))
-            if (dynamic_cast<DiamondTrigger*>(t) == nullptr) {
-                _upgradeTrigger = t;
-                break;
-            }
+    _paySpots.Find();
     if (_diamondMatrix.get() == nullptr) _diamondMatrix = GetComponentInChildren<DiamondMatrix>(true);
 }
 
 void Farm::Start() {
     UpdateData();
     UpdateSpawner();
-    if (DiamondTrigger* trigger = _buildTrigger.get(); trigger != nullptr && _data != nullptr && !isBuilt) {
-        const auto* cost = dynamic_cast<const DiamondResourceData*>(_data->BuildCost.get());
-        trigger->SetCost(cost != nullptr ? cost->Count : 0);
-        trigger->onComplete.AddListener(_onBuildTrigger);
-        trigger->onCostChanged.AddListener(_onBuildCostChanged);
-        trigger->SetCurCost(_buildPaid);
-        trigger->gameObject()->SetActive(true);
-    }
-    if (MutualTrigger* trigger = _upgradeTrigger.get()) trigger->onFirstStop.AddListener(_onUpgradeTrigger);
+    _paySpots.Hook(_data, isBuilt, _buildPaid);
     if (DiamondMatrix* pile = _diamondMatrix.get()) pile->onCollectDiamond += _onCollectDiamond;
     _hooked = true;
     InitializeTimedDiamondState();
@@ -81,14 +65,8 @@ void Farm::Update() {
 }
 
 void Farm::OnDestroy() {
-    if (_hooked) {
-        if (DiamondTrigger* trigger = _buildTrigger.get()) {
-            trigger->onComplete.RemoveListener(_onBuildTrigger);
-            trigger->onCostChanged.RemoveListener(_onBuildCostChanged);
-        }
-        if (MutualTrigger* trigger = _upgradeTrigger.get()) trigger->onFirstStop.RemoveListener(_onUpgradeTrigger);
-        if (DiamondMatrix* pile = _diamondMatrix.get()) pile->onCollectDiamond -= _onCollectDiamond;
-    }
+    _paySpots.Unhook();
+    if (DiamondMatrix* pile = _diamondMatrix.get(); _hooked && pile != nullptr) pile->onCollectDiamond -= _onCollectDiamond;
     _progressComponent.reset();
     if (_registered && FarmManager::HasInstance()) FarmManager::inst().RemoveFarm(this);
 }
@@ -290,22 +268,10 @@ void Farm::OnBuildCostChanged(int curCost, int) {
     FarmManager::inst().SetFarmRuntimeData(id, *record);
 }
 
-void Farm::OnBuildTrigger() {
-    FarmManager::inst().BuildFarm(id);
-    if (auto* effects = Utility::EffectManager::inst())
-        effects->PlayEffect(Utility::EnumEffectType::UnlockWorkbench, transform()->position(), true);
-}
-
-void Farm::OnUpgradeTrigger() {
-    const Ref<Farm> self(this);
-    OpenHomelandWindow([self] {
-        if (Farm* farm = self.get()) farm->UpdateUpgradeWindow();
-    });
-    UpdateUpgradeWindow();
-}
-
-void Farm::UpdateUpgradeWindow() {
-    if (HomelandUpgradeWindow* window = OpenedHomelandWindow()) window->ShowFarmData(id);
+PaySpots::Place Farm::PaySpotsPlace() {
+    return {[this](int curCost, int totalCost) { OnBuildCostChanged(curCost, totalCost); },
+            [this] { FarmManager::inst().BuildFarm(id); },
+            [this](HomelandUpgradeWindow& window) { window.ShowFarmData(id); }};
 }
 
 } // namespace GameLogic::Homeland

@@ -8,6 +8,8 @@
 #include "homeland/BuiltStateObjectSwitcher.h"
 #include "config/Enums.h"
 #include "homeland/FarmManager.h"
+#include "homeland/FarmProgressView.h"
+#include "homeland/PaySpots.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
@@ -50,15 +52,6 @@ private:
     Ref<Transform> _eggSpawnPoint;
 };
 
-// The world bar over a farm that counts down to its next batch; made by the UI.
-class IFarmProgressView {
-public:
-    virtual ~IFarmProgressView() = default;
-    virtual void Show(bool isShow) = 0;
-    // leftTime is already within 0..totalTime and totalTime at least 1.
-    virtual void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) = 0;
-};
-
 class Farm : public MonoBehaviour {
 public:
     HATCH_FIELDS(MonoBehaviour, id, _lstSpawnerPoint, _spawnInterval, _maxCachedEggs, _uiPivot, _buildTrigger,
@@ -88,10 +81,11 @@ public:
     void UpgradeIncomeLevel();
     void UpgradeSpawnerCount();
     void OnCollectDiamond(int diamond);
-    void OnBuildTrigger();
+    // The spots' handlers: a payment keeps what is paid in the farm's record.
+    void OnBuildTrigger() { _paySpots.OnBuildTrigger(); }
     void OnBuildCostChanged(int curCost, int totalCost);
-    void OnUpgradeTrigger();
-    void UpdateUpgradeWindow();
+    void OnUpgradeTrigger() { _paySpots.OnUpgradeTrigger(); }
+    void UpdateUpgradeWindow() { _paySpots.UpdateUpgradeWindow(); }
 
     // What the world bar shows: the interval, the last batch's time and the next batch.
     int GetIncomeIntervalSeconds() const;
@@ -140,9 +134,8 @@ private:
     bool _registered = false;
     bool _hooked = false;
 
-    Action<> _onBuildTrigger = Action<>::Bind(this, &Farm::OnBuildTrigger);
-    Action<int, int> _onBuildCostChanged = Action<int, int>::Bind(this, &Farm::OnBuildCostChanged);
-    Action<> _onUpgradeTrigger = Action<>::Bind(this, &Farm::OnUpgradeTrigger);
+    PaySpots::Place PaySpotsPlace();
+    PaySpots _paySpots{*this, _buildTrigger, _upgradeTrigger, PaySpotsPlace()};
     Action<int> _onCollectDiamond = Action<int>::Bind(this, &Farm::OnCollectDiamond);
 };
 

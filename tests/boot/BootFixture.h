@@ -3,12 +3,14 @@
 // consent answer under the test's control (on the engine's clock unless a test holds it back).
 #include "core/runtime/CodePipeline.h"
 #include "core/save/SaveManager.h"
+#include "core/startup/GameProcedure.h"
 #include "framework/ProcedureBase.h"
 #include "framework/ProcedureMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/lang/Log.h"
 #include "platform/services/ConsentService.h"
+#include "ui/hud/GameMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,13 @@ protected:
     }
 
     void LoadFirstScene() { SceneManager::LoadScene("Launch"); }
+    // The first scene booted into the running game, a frame on; the HUD it shows.
+    GameMainWindow* StartGame() {
+        LoadFirstScene();
+        EXPECT_TRUE(RunUntil([] { return Current<GameProcedure>(); }));
+        Frame();
+        return GameMainWindow::inst;
+    }
     void Frame(float dt = kFrame) { Engine::Step(dt); }
     // One frame, after every consent answer started so far has reached the pipeline.
     void FrameAfterConsent(float dt = kFrame) {

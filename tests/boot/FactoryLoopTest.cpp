@@ -28,12 +28,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace boottest {
@@ -41,7 +37,6 @@ namespace {
 
 using namespace GameLogic;
 using GameLogic::ProductionLine::EggSaleOffice;
-using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using Line = GameLogic::ProductionLine::ProductionLine;
 using scripted::ScriptedPlayer;
@@ -187,17 +182,9 @@ int PlayNewGame(const std::filesystem::path& summaryFile) {
 
 // Plays a new game in `folder` in a child process and writes its summary there.
 pid_t StartFirstSession(FactoryLoopTest& t, const std::filesystem::path& folder) {
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    std::filesystem::create_directories(folder);
-    Application::SetPersistentDataPath(folder.string());
-    SaveManager::SetSavePath(folder / "Save");
-    const int result = t.Boot(kFirstDay) ? PlayNewGame(folder / "summary.json") : 2;
-    SaveManager::Save();
-    SaveManager::WaitForSave();
-    if (result != 0) std::fprintf(stderr, "the first session stopped at step %d\n", result);
-    std::fflush(nullptr);
-    _exit(result);
+    return StartChild([&] {
+        return SavedSession(t.BootIn(folder), [&] { return PlayNewGame(folder / "summary.json"); }, "the first session");
+    });
 }
 
 Json ReadSummary(const std::filesystem::path& file) {
@@ -214,12 +201,8 @@ TEST_F(FactoryLoopTest, ANewGamePlaysTheCoreLoopAndARestartKeepsEverything) {
     ASSERT_GE(first, 0);
     const pid_t second = StartFirstSession(*this, again);
     ASSERT_GE(second, 0);
-    for (const pid_t pid : {first, second}) {
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "a first session did not go as planned";
-    }
+    for (const pid_t pid : {first, second})
+        ASSERT_EQ(ExitCodeOf(pid), 0) << "a first session did not go as planned";
     const Json summary = ReadSummary(dataDir / "summary.json");
     EXPECT_EQ(ReadSummary(again / "summary.json").dump(1), summary.dump(1)) << "two runs of the same game differ";
     // The figures the balance table is compared with.

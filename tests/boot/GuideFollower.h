@@ -2,7 +2,7 @@
 // A new player who does what the guides show: he walks where the guide line points and taps what
 // the mask shows, and what the place offers once he stands there. For the tests that play the
 // guides and the main line from any saved state.
-#include "BootFixture.h"
+#include "GameFixture.h"
 #include "ScriptedPlayer.h"
 
 #include "core/startup/GameProcedure.h"
@@ -13,19 +13,12 @@
 #include "economy/productionline/ProductionLine.h"
 #include "economy/productionline/Workbench.h"
 #include "economy/shop/EggShop.h"
-#include "platform/engine/LineRenderer.h"
-#include "platform/lang/DateTime.h"
 #include "tasks/TaskManager.h"
-#include "tutorial/GuideController.h"
-#include "tutorial/GuideLine.h"
 #include "tutorial/GuideManager.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
 #include "ui/windows/GuideWindow.h"
 
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
 namespace guided {
@@ -36,24 +29,13 @@ using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
-inline Vector3 At(const Component* c) { return c->transform()->position(); }
-
-inline Tutorial::GuideLine* Line() {
-    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
-    return controller != nullptr ? controller->guideLine() : nullptr;
-}
-inline bool LineShown() {
-    Tutorial::GuideLine* line = Line();
-    return line != nullptr && line->gameObject()->activeSelf() && line->isFollowing();
-}
-// The line is shown and its far end sits over the object.
-inline bool LinePointsAt(const Component* c) {
-    if (c == nullptr || !LineShown()) return false;
-    const Vector3 end = Line()->lineRenderer()->GetPosition(1);
-    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
-}
-inline GuideWindow* Mask() { return WindowManager::GetWindow<GuideWindow>(WindowId::GUIDE); }
-inline UIKit::GObject* MaskTarget() { return Mask() != nullptr ? Mask()->target() : nullptr; }
+// The game fixture's readings of the scene and the guides, by the names the guided tests use.
+using boottest::At;
+using boottest::Line;
+using boottest::LinePointsAt;
+using boottest::LineShown;
+inline GuideWindow* Mask() { return boottest::Guide(); }
+inline UIKit::GObject* MaskTarget() { return boottest::GuideTarget(); }
 inline bool Finished(const char* guideId) { return Tutorial::GuideManager::inst().IsGuideFinished(guideId); }
 
 // The places of the first loop in the shipped scene.
@@ -66,11 +48,9 @@ struct Factory {
     static Factory Find() {
         Factory f;
         f.shop = EggShop::inst();
-        if (auto* line = ProductionLineManager::inst().GetLine(1)) {
-            f.bench = line->Workbenches()[0].get();
-            f.collector = line->GetComponentInChildren<EggCollector>(true);
-        }
-        f.office = Object::FindObjectOfType<EggSaleOffice>(true);
+        f.bench = boottest::Bench(1, 0);
+        f.collector = boottest::CollectorOf(1);
+        f.office = boottest::Office();
         return f;
     }
     bool Whole() const { return shop != nullptr && bench != nullptr && collector != nullptr && office != nullptr; }
@@ -120,12 +100,7 @@ inline bool FollowFirstGuideOnce(ScriptedPlayer& p, const Factory& f) {
         // The egg hatches while he waits at the bench; the mask then shows the Incubate button.
         return p.Until([] { return MaskTarget() != nullptr; }, 120.f);
     }
-    if (LinePointsAt(f.collector)) {
-        auto* collector = f.collector;
-        if (!p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f)) return false;
-        if (!p.WalkTo(At(collector))) return false;
-        return p.Until([] { return Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f);
-    }
+    if (LinePointsAt(f.collector)) return boottest::GameTest::TakeBoxes(p, f.collector);
     if (LinePointsAt(f.office)) {
         if (!p.WalkTo(At(f.office->_sellEggTrigger.get()))) return false;
         return p.Until([] { return !Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 10.f);
@@ -133,42 +108,26 @@ inline bool FollowFirstGuideOnce(ScriptedPlayer& p, const Factory& f) {
     return false;
 }
 
-// Follows the first guide until `stop` holds (true) or the guide leaves him with nothing to do.
-template <class Stop> bool FollowFirstGuide(ScriptedPlayer& p, const Factory& f, Stop stop, int maxMoves = 20) {
+// Follows a guide a move at a time (`once`: false when the guide shows him nothing to follow)
+// until `stop` holds (true) or the guide leaves him with nothing to do.
+template <class Once, class Stop> bool FollowGuide(ScriptedPlayer& p, Once once, Stop stop, int maxMoves) {
     for (int i = 0; i < maxMoves; ++i) {
         p.Stand(0.2f);
         if (stop()) return true;
-        if (!FollowFirstGuideOnce(p, f)) {
+        if (!once()) {
             p.Stand(0.5f);
-            if (stop()) return true;
-            return false;
+            return stop();
         }
     }
     return stop();
 }
 
-// Boots the first scene into the running game with the clock and the shop's draws pinned.
-class GuidedBoot : public boottest::BootTest {
-public:
-    bool Boot(const DateTime& utcStart, unsigned seed = 20260301u) {
-        const double bootTime = Time::timeAsDouble();
-        DateTime::SetUtcNowProvider([utcStart, bootTime] { return utcStart.AddSeconds(Time::timeAsDouble() - bootTime); });
-        auto rng = std::make_shared<std::mt19937>(seed);
-        EggShop::SetRandomSource(
-            [rng](float max) { return std::uniform_real_distribution<float>(0.f, max)(*rng); },
-            [rng](int count) { return std::uniform_int_distribution<int>(0, std::max(0, count - 1))(*rng); });
-        LoadFirstScene();
-        if (!RunUntil([] { return Current<GameProcedure>() && Player::Player::inst() != nullptr; }, 600, scripted::kFrame))
-            return false;
-        for (int i = 0; i < 30; ++i) FrameAfterConsent(scripted::kFrame);
-        return true;
-    }
-    // Points the game's folders at another data folder (in a child, before it boots).
-    static void UseFolder(const std::filesystem::path& folder) {
-        std::filesystem::create_directories(folder);
-        Application::SetPersistentDataPath(folder.string());
-        SaveManager::SetSavePath(folder / "Save");
-    }
-};
+// Follows the first guide until `stop` holds (true) or the guide leaves him with nothing to do.
+template <class Stop> bool FollowFirstGuide(ScriptedPlayer& p, const Factory& f, Stop stop, int maxMoves = 20) {
+    return FollowGuide(p, [&] { return FollowFirstGuideOnce(p, f); }, stop, maxMoves);
+}
+
+// The game's own start-up and sessions (GameFixture.h), for the guided tests.
+class GuidedBoot : public boottest::GameTest {};
 
 } // namespace guided

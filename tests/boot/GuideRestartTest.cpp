@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
@@ -28,7 +26,6 @@ namespace {
 using namespace guided;
 namespace fs = std::filesystem;
 
-const DateTime kDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
 // The first loop's steps, each cut off one way: a clean quit after these, a kill after the others.
 constexpr FirstLoop kQuitAt[] = {FirstLoop::Fresh, FirstLoop::Bought, FirstLoop::Hatched};
 constexpr FirstLoop kKillAt[] = {FirstLoop::Refreshed, FirstLoop::Put, FirstLoop::BoxInHand};
@@ -41,26 +38,11 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
-// Runs `body` in a child process and gives its exit code (128 + signal when a signal ended it).
-template <class Body> int InChild(Body body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
-}
-
 class GuideRestartTest : public GuidedBoot {
 public:
     // The session that plays the guide through, copying the folder at each step after a save pass.
     int RecordSteps(const fs::path& data, const fs::path& snapshots) {
-        UseFolder(data);
-        if (!Boot(kDay)) return 2;
+        if (!BootIn(data)) return 2;
         ScriptedPlayer p;
         const Factory f = Factory::Find();
         if (!f.Whole()) return 3;
@@ -69,8 +51,7 @@ public:
                 std::fprintf(stderr, "the guide did not reach \"%s\" (at \"%s\")\n", Name(step), Name(StateOf(f)));
                 return 10 + static_cast<int>(step);
             }
-            SaveManager::Save();
-            SaveManager::WaitForSave();
+            SaveAll();
             CopyFolder(data / "Save", SnapshotOf(snapshots, step) / "Save");
         }
         return 0;
@@ -78,20 +59,16 @@ public:
 
     // A session that plays to the step and then stops there until the test kills it.
     int PlayUntilKilled(const fs::path& data, FirstLoop step, int readyFd) {
-        UseFolder(data);
-        if (!Boot(kDay)) return 2;
+        if (!BootIn(data)) return 2;
         ScriptedPlayer p;
         const Factory f = Factory::Find();
         if (!f.Whole() || !FollowFirstGuide(p, f, [&] { return StateOf(f) == step; })) return 3;
-        const char ready = 1;
-        if (::write(readyFd, &ready, 1) != 1) return 4;
-        for (;;) ::pause();
+        return WaitToBeKilled(readyFd, 4);
     }
 
     // The relaunch: follows the guide to its end; 0 when it got there and the strip shows row 1001.
     int FinishFirstGuide(const fs::path& data, FirstLoop expected) {
-        UseFolder(data);
-        if (!Boot(kDay.AddSeconds(600))) return 2;
+        if (!BootIn(data, kFirstDay.AddSeconds(600))) return 2;
         ScriptedPlayer p;
         const Factory f = Factory::Find();
         if (!f.Whole()) return 3;
@@ -110,7 +87,7 @@ public:
         GameMainWindow* hud = GameMainWindow::inst;
         UIKit::GObject* tip = hud != nullptr ? hud->GetUIObject("comTaskTip") : nullptr;
         if (tip == nullptr || !GuideWindow::IsTargetVisible(tip)) return 9;
-        if (LineShown() || Mask() != nullptr || Time::timeScale() != 1.f) return 10;
+        if (!NoGuideShows()) return 10;
         return 0;
     }
 };
@@ -130,24 +107,9 @@ TEST_F(GuideRestartTest, TheFirstGuideLeadsToItsEndFromEveryStepAfterAKill) {
     for (FirstLoop step : kKillAt) {
         SCOPED_TRACE(std::string("killed at \"") + Name(step) + "\"");
         const fs::path folder = dataDir / ("kill_" + std::to_string(static_cast<int>(step)));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        std::fflush(nullptr);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) {
-            ::close(pipeFds[0]);
-            _exit(PlayUntilKilled(folder, step, pipeFds[1]));
-        }
-        ::close(pipeFds[1]);
-        char ready = 0;
-        const bool reached = ::read(pipeFds[0], &ready, 1) == 1;
-        ::close(pipeFds[0]);
-        ::kill(game, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(game, &status, 0), game);
-        ASSERT_TRUE(reached) << "the session ended before the step (status " << status << ")";
-        ASSERT_TRUE(WIFSIGNALED(status));
+        const Killed game = KillWhenReady([&](int readyFd) { return PlayUntilKilled(folder, step, readyFd); });
+        ASSERT_TRUE(game.reached) << "the session ended before the step (exit code " << game.exitCode << ")";
+        ASSERT_EQ(game.exitCode, 128 + SIGKILL);
         EXPECT_EQ(InChild([&] { return FinishFirstGuide(folder, step); }), 0);
     }
 }

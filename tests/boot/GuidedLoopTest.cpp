@@ -23,34 +23,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <random>
 
 namespace boottest {
 namespace {
 
 using namespace GameLogic;
-using GameLogic::ProductionLine::EggSaleOffice;
-using GameLogic::ProductionLine::ProductionLineManager;
-using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
-
-const DateTime kDay = kFirstDay;
-
-Tutorial::GuideLine* Line() {
-    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
-    return controller != nullptr ? controller->guideLine() : nullptr;
-}
-// The line is shown and its far end sits over the object.
-bool LinePointsAt(const Component* c) {
-    Tutorial::GuideLine* line = Line();
-    if (line == nullptr || !line->gameObject()->activeSelf() || !line->isFollowing()) return false;
-    const Vector3 end = line->lineRenderer()->GetPosition(1);
-    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
-}
 
 class GuidedLoopTest : public GameTest {};
 
@@ -58,21 +36,19 @@ class GuidedLoopTest : public GameTest {};
 int PlayGuidedLoop() {
     ScriptedPlayer p;
     EggShop* shop = EggShop::inst();
-    auto* line = ProductionLineManager::inst().GetLine(1);
-    if (shop == nullptr || line == nullptr) return 10;
-    Workbench* bench = line->Workbenches()[0].get();
-    EggCollector* collector = line->GetComponentInChildren<EggCollector>(true);
-    EggSaleOffice* office = Object::FindObjectOfType<EggSaleOffice>(true);
+    auto* bench = Bench(1, 0);
+    EggCollector* collector = CollectorOf(1);
+    auto* office = Office();
+    if (shop == nullptr || bench == nullptr || collector == nullptr || office == nullptr) return 10;
     if (Tutorial::GuideManager::inst().IsGuideFinished("guide_first_loop")) return 11;
     if (FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task)) return 12;
 
     if (!LinePointsAt(shop)) return 13;
-    if (!p.WalkTo(At(shop->_optionTrigger.get()))) return 14;
-    if (!p.Press(scripted::Refresh) || !p.Press(scripted::Buy)) return 15;
+    if (!GameTest::BuyFirstEgg(p)) return 14;
     p.Stand(0.2f);
     if (!LinePointsAt(bench)) return 16;
 
-    if (!p.WalkTo(At(bench->OptionTrigger())) || !p.Press(scripted::Put)) return 17;
+    if (!GameTest::PutEggOn(p, bench)) return 17;
     p.Stand(0.2f);
     // While the egg incubates the line stays on the bench; the mask comes with the Incubate button.
     if (!LinePointsAt(bench) || Guide() != nullptr) return 18;
@@ -88,9 +64,7 @@ int PlayGuidedLoop() {
     if (WindowManager::GetWindow(WindowId::GUIDE) != nullptr) return 20;
     if (!LinePointsAt(collector)) return 21;
 
-    if (!p.Until([collector] { return collector->CurBoxGroup()->Count() >= 1; }, 300.f)) return 22;
-    if (!p.WalkTo(At(collector))) return 23;
-    if (!p.Until([] { return Player::Player::inst()->IsPlayerCurPickUpBoxGroup(); }, 5.f)) return 24;
+    if (!GameTest::TakeBoxes(p, collector)) return 22;
     p.Stand(0.2f);
     if (!LinePointsAt(office)) return 25;
     if (!p.WalkTo(At(office->_sellEggTrigger.get()))) return 26;
@@ -104,23 +78,10 @@ int PlayGuidedLoop() {
 }
 
 TEST_F(GuidedLoopTest, TheFirstGuideLeadsANewPlayerThroughTheLoopAndNeverShowsAgain) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const int result = Boot(kDay) ? PlayGuidedLoop() : 2;
-        SaveManager::Save();
-        SaveManager::WaitForSave();
-        if (result != 0) std::fprintf(stderr, "the guided session stopped at step %d\n", result);
-        std::fflush(nullptr);
-        _exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the guided session did not go as the guide says";
+    ASSERT_EQ(PlayInChild(PlayGuidedLoop, "the guided session"), 0) << "the guided session did not go as the guide says";
 
     // The restart: the guide is finished, so its tree ends at once and no line shows.
-    ASSERT_TRUE(Boot(kDay.AddSeconds(3600)));
+    ASSERT_TRUE(Boot(kFirstDay.AddSeconds(3600)));
     EXPECT_TRUE(Tutorial::GuideManager::inst().IsGuideFinished("guide_first_loop"));
     EXPECT_TRUE(FeatureManager::inst().IsFeatureUnlocked(FeatureEnum::Task));
     ASSERT_NE(Line(), nullptr);

@@ -1,7 +1,7 @@
 // The homeland as a new player meets it: nothing of it is for sale before its main-line row opens
 // it, the farmers' house and its farmers come with farm 1, and the bars over the homeland sit on
 // the UI root where the farm and the working farmer are.
-#include "GameFixture.h"
+#include "HomelandSteps.h"
 
 #include "core/startup/GameProcedure.h"
 #include "core/startup/WindowId.h"
@@ -31,10 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -44,8 +40,6 @@ namespace {
 using namespace GameLogic;
 using namespace GameLogic::Homeland;
 using scripted::ScriptedPlayer;
-
-constexpr int kHomelandRow = 1017;
 
 // Every spot of the homeland a player can stand on to spend: the pay spots and the farmers' door.
 std::vector<GameObject*> HomelandSpots() {
@@ -59,14 +53,6 @@ int ShownSpots() {
     int n = 0;
     for (GameObject* g : HomelandSpots()) n += g->activeInHierarchy() ? 1 : 0;
     return n;
-}
-
-bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) { return GameTest::PayAt(p, spot); }
-
-HomelandUpgradeWindow* HomelandWindow() {
-    return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE)
-               ? WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)
-               : nullptr;
 }
 
 // The bars of the UI root's bar layer, of one kind.
@@ -94,25 +80,6 @@ int Seconds(const std::string& mmss) { return std::stoi(mmss.substr(0, mmss.find
 
 class HomelandOpeningTest : public GameTest {
 public:
-    bool Boot() { return GameTest::Boot(); }
-
-    template <class Play> void InChild(Play play) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const int result = Boot() ? play() : 2;
-            SaveManager::Save();
-            SaveManager::WaitForSave();
-            if (result != 0) std::fprintf(stderr, "the session stopped at step %d\n", result);
-            std::fflush(nullptr);
-            _exit(result);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the session did not go as planned";
-    }
-
     // Rewrites one saved record through `edit` (the record is the envelope's inner JSON).
     template <class Edit> void EditSave(const std::string& key, Edit edit) {
         const std::filesystem::path file = dataDir / "Save" / (key + ".json");
@@ -167,21 +134,17 @@ TEST_F(HomelandOpeningTest, NothingOfTheHomelandIsForSaleUntilItsMainLineRowOpen
 int BuyFarmAndFarmer() {
     ScriptedPlayer p;
     TaskManager::inst().StartTask(kHomelandRow, true);
-    MoneyManager::inst().SetDiamondCount(1000);
-    Farm* farm = FarmManager::inst().GetFarm(1);
-    if (farm == nullptr) return 10;
-    if (!PayAt(p, farm->buildTrigger()) || !farm->isBuilt) return 11;
+    if (BuildFarmOne(p) == nullptr) return 11;
     p.Stand(0.2f);
     FarmerController* house = FarmerManager::inst().farmerController();
     if (house == nullptr) return 12;
     // At the house's door the farmer page opens; the first farmer is bought with a tap.
-    if (!p.WalkTo(At(house->trigger())) || !p.Until([] { return HomelandWindow() != nullptr; }, 3.f)) return 13;
+    if (OpenHomelandWindowAt(p, house->trigger()) == nullptr) return 13;
     p.Stand(0.5f);
-    auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(HomelandWindow()->panel()->lstUpgradePiece->GetChildAt(0));
-    if (entry == nullptr || !p.Tap(entry->btnPayDiamond, "the first farmer's pay button")) return 14;
+    if (!p.Tap(FirstFarmerPay(), "the first farmer's pay button")) return 14;
     p.Stand(0.2f);
     if (FarmerManager::inst().GetFarmer(1) == nullptr) return 15;
-    if (!p.Tap(HomelandWindow()->panel()->btnClose, "the close button")) return 16;
+    if (!CloseHomelandWindow(p)) return 16;
     p.Stand(1.f);
     return 0;
 }
@@ -218,9 +181,7 @@ void FarmerWaitsForFarmOne(const LogLines& log) {
     EXPECT_FALSE(FarmerManager::inst().GetFarmerRuntimeData(2).has_value());
 
     // Building farm 1 brings the house and the saved farmer, once.
-    wallet.SetDiamondCount(1000);
-    ASSERT_TRUE(PayAt(p, farm->buildTrigger()));
-    ASSERT_TRUE(farm->isBuilt);
+    ASSERT_EQ(BuildFarmOne(p), farm) << "farm 1 was not built";
     p.Stand(0.2f);
     ASSERT_NE(FarmerManager::inst().farmerController(), nullptr);
     Farmer* farmer = FarmerManager::inst().GetFarmer(1);
@@ -258,30 +219,22 @@ void FarmerWaitsForFarmOne(const LogLines& log) {
 
 // ...and a restart brings back exactly the farmers that were built.
 TEST_F(HomelandOpeningTest, ASavedFarmerWaitsForFarmOneAndComesWithIt) {
-    InChild(BuyFarmAndFarmer);
-    if (HasFatalFailure()) return;
+    ASSERT_EQ(PlayInChild(BuyFarmAndFarmer, "the session"), 0) << "the session did not go as planned";
     EditSave("Homeland_FarmManager", [](Json& record) {
         Json& farm = record["dictFarmRuntimeData"]["1"];
         farm["isBuilt"] = false;
         farm["buildPaid"] = 0;
     });
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    const int oddSave = InChild([&] {
         {
             LogLines log;
             if (Boot()) FarmerWaitsForFarmOne(log);
             else ADD_FAILURE() << "no boot";
         }
-        SaveManager::Save();
-        SaveManager::WaitForSave();
-        std::fflush(nullptr);
-        _exit(HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the session over the odd save failed (its output is above)";
+        SaveAll();
+        return HasFailure() ? 1 : 0;
+    });
+    ASSERT_EQ(oddSave, 0) << "the session over the odd save failed (its output is above)";
 
     ASSERT_TRUE(Boot());
     ScriptedPlayer p;

@@ -2,7 +2,7 @@
 // player: farms bought over several visits that lay their diamonds, buildings holding the buff of
 // their level, roads paying their reward once, the homeland window buying and upgrading with
 // diamonds, and everything the homeland keeps coming back after a restart.
-#include "GameFixture.h"
+#include "HomelandSteps.h"
 
 #include "core/runtime/CommandManager.h"
 #include "core/startup/GameProcedure.h"
@@ -38,11 +38,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -68,12 +64,6 @@ double EggPriceFactor() {
     Buff::EggSpawnerBuffInfo info(BigInteger(100), 1.f);
     BuffManager::inst().CalculateGlobalBuffs(info);
     return info.eggPriceMul;
-}
-
-HomelandUpgradeWindow* Window() {
-    return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE)
-               ? WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)
-               : nullptr;
 }
 
 // Everything of the homeland a player keeps between sessions.
@@ -122,7 +112,7 @@ public:
     bool Boot() {
         if (!GameTest::Boot()) return false;
         // The homeland is opened by its main-line row; these cases start there.
-        CommandManager::inst().ExecuteCommand("FeatureManager.UnlockFeature", "Homeland");
+        OpenHomeland();
         FrameAfterConsent(scripted::kFrame);
         return Unlocked(9000);
     }
@@ -130,31 +120,8 @@ public:
     // Leaves whatever the player stands on, to a free spot on the homeland's way.
     static bool StepAside(ScriptedPlayer& p) { return p.WalkTo(Vector3(-5.f, 0.f, -17.f)); }
 
-    static bool CloseWindow(ScriptedPlayer& p) {
-        HomelandUpgradeWindow* window = Window();
-        if (window == nullptr || window->panel() == nullptr) return false;
-        if (!p.TapIn(WindowId::HOMELAND_UPGRADE, "btnClose")) return false;
-        return p.Until([] { return !WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f);
-    }
-
-    // Stops on the spot that opens the homeland window and waits for the window.
-    static HomelandUpgradeWindow* OpenWindowAt(ScriptedPlayer& p, const Component* spot) {
-        if (spot == nullptr || !p.WalkTo(At(spot))) return nullptr;
-        p.Until([] { return Window() != nullptr; }, 3.f);
-        return Window();
-    }
-
     // One tap on the window's pay button (on the page of a building or a farm).
     static bool TapPay(ScriptedPlayer& p) { return p.TapIn(WindowId::HOMELAND_UPGRADE, "btnPayDiamond"); }
-
-    // The first farmer's entry of the farmer page and its pay button.
-    static UIKit::GObject* FirstFarmerPay() {
-        HomelandUpgradeWindow* window = Window();
-        auto* entry = window != nullptr && window->panel() != nullptr
-                          ? dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(window->panel()->lstUpgradePiece->GetChildAt(0))
-                          : nullptr;
-        return entry != nullptr ? entry->btnPayDiamond : nullptr;
-    }
 };
 
 TEST_F(HomelandTest, AFarmPaidOverSeveralVisitsIsBuiltAndLaysOneBatchPerIntervalThatThePlayerCollects) {
@@ -252,17 +219,17 @@ TEST_F(HomelandTest, ABuildingHoldsOneBuffOfItsLevelThatChangesTheEggPrice) {
     EXPECT_EQ(BuffsOfKind("MulEggPriceBuff"), 1);
     EXPECT_NEAR(EggPriceFactor(), 1.1, 1e-6);
     // The upgrade, paid in the building's window.
-    ASSERT_NE(OpenWindowAt(p, building->upgradeTrigger()), nullptr);
+    ASSERT_NE(OpenHomelandWindowAt(p, building->upgradeTrigger()), nullptr);
     ASSERT_TRUE(TapPay(p));
     EXPECT_EQ(building->level, 2);
     EXPECT_EQ(BuffsOfKind("MulEggPriceBuff"), 1);
     EXPECT_NEAR(EggPriceFactor(), 1.2, 1e-6);
     EXPECT_EQ(MoneyManager::inst().DiamondCount(), 1000 - 60 - 30);
-    ASSERT_TRUE(CloseWindow(p));
+    ASSERT_TRUE(CloseHomelandWindow(p));
     // An upgrade the wallet cannot pay changes nothing: the button takes no tap.
     MoneyManager::inst().SetDiamondCount(10);
     ASSERT_TRUE(StepAside(p));
-    ASSERT_NE(OpenWindowAt(p, building->upgradeTrigger()), nullptr);
+    ASSERT_NE(OpenHomelandWindowAt(p, building->upgradeTrigger()), nullptr);
     p.Stand(0.5f);
     UIKit::GObject* pay = scripted::WindowObject(WindowId::HOMELAND_UPGRADE, "btnPayDiamond");
     ASSERT_NE(pay, nullptr);
@@ -274,22 +241,19 @@ TEST_F(HomelandTest, ABuildingHoldsOneBuffOfItsLevelThatChangesTheEggPrice) {
     p.Frame();
     EXPECT_EQ(building->level, 2);
     EXPECT_EQ(MoneyManager::inst().DiamondCount(), 10);
-    ASSERT_TRUE(CloseWindow(p));
+    ASSERT_TRUE(CloseHomelandWindow(p));
 }
 
 TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWithDiamonds) {
     ASSERT_TRUE(Boot());
     ScriptedPlayer p;
     MoneyManager& wallet = MoneyManager::inst();
-    wallet.SetDiamondCount(1000);
-    Farm* farm = FarmManager::inst().GetFarm(1);
-    ASSERT_TRUE(PayAt(p, farm->buildTrigger()));
-    ASSERT_TRUE(farm->isBuilt);
+    Farm* farm = BuildFarmOne(p);
+    ASSERT_NE(farm, nullptr) << "farm 1 was not built";
 
     // Stopping on the farm's upgrade spot opens its page.
-    ASSERT_TRUE(p.WalkTo(At(farm->upgradeTrigger())));
-    ASSERT_TRUE(p.Until([] { return Window() != nullptr; }, 3.f)) << "the window did not open";
-    HomelandUpgradeWindow* window = Window();
+    HomelandUpgradeWindow* window = OpenHomelandWindowAt(p, farm->upgradeTrigger());
+    ASSERT_NE(window, nullptr) << "the window did not open";
     auto* ui = window->panel();
     ASSERT_NE(ui, nullptr);
     const auto& farmRow = *FarmManager::inst().GetFarmData(1);
@@ -333,15 +297,14 @@ TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWith
     EXPECT_EQ(ui->txtLevel->text(), "Lv." + std::to_string(farmRow.LstIncomeLevelData.size()));
     EXPECT_EQ(ui->txtLevelDesc->text(), GameText::_(farmRow.LstIncomeLevelData.back().DescT));
     EXPECT_FALSE(ui->btnPayDiamond->visible);
-    ASSERT_TRUE(CloseWindow(p));
+    ASSERT_TRUE(CloseHomelandWindow(p));
 
     // A building's page: its level, the cost of the next one and the upgrade.
     Building* building = BuildingManager::inst().GetBuilding(1);
     ASSERT_TRUE(PayAt(p, building->buildTrigger()));
     ASSERT_TRUE(building->isBuilt);
-    ASSERT_TRUE(p.WalkTo(At(building->upgradeTrigger())));
-    ASSERT_TRUE(p.Until([] { return Window() != nullptr; }, 3.f));
-    window = Window();
+    window = OpenHomelandWindowAt(p, building->upgradeTrigger());
+    ASSERT_NE(window, nullptr);
     ui = window->panel();
     const auto& buildingRow = *BuildingManager::inst().GetBuildingData(1);
     EXPECT_EQ(ui->txtTitle->text(), GameText::_(buildingRow.NameT));
@@ -352,7 +315,7 @@ TEST_F(HomelandTest, TheHomelandWindowShowsLevelsCostsAndDescriptionsAndBuysWith
     EXPECT_EQ(building->level, 2);
     EXPECT_EQ(ui->txtLevel->text(), "Lv.2");
     EXPECT_EQ(ui->btnPayDiamond->txtCount->text(), "60");
-    ASSERT_TRUE(CloseWindow(p));
+    ASSERT_TRUE(CloseHomelandWindow(p));
 }
 
 // The bonus a delivery drew, as (diamonds, money), and whether the row lists it among its rare ones.
@@ -374,19 +337,16 @@ TEST_F(HomelandTest, ABoughtFarmerCarriesItsFarmsRewardToTheOfficeWithABonusAndT
     ASSERT_TRUE(Boot());
     ScriptedPlayer p;
     MoneyManager& wallet = MoneyManager::inst();
-    wallet.SetDiamondCount(1000);
-    Farm* farm = FarmManager::inst().GetFarm(1);
-    ASSERT_TRUE(PayAt(p, farm->buildTrigger()));
-    ASSERT_TRUE(farm->isBuilt);
+    Farm* farm = BuildFarmOne(p);
+    ASSERT_NE(farm, nullptr) << "farm 1 was not built";
     FarmerController* house = FarmerManager::inst().farmerController();
     ASSERT_NE(house, nullptr);
     int builtEvents = 0;
     MsgType::ON_HOMELAND_FARMER_BUILT += Action<int>([&](int id) { builtEvents += id == 1 ? 1 : 0; });
 
     // The farmer page: one entry per farmer, the first offered for its build cost.
-    ASSERT_TRUE(p.WalkTo(At(house->trigger())));
-    ASSERT_TRUE(p.Until([] { return Window() != nullptr; }, 3.f)) << "the window did not open";
-    auto* ui = Window()->panel();
+    ASSERT_NE(OpenHomelandWindowAt(p, house->trigger()), nullptr) << "the window did not open";
+    auto* ui = HomelandWindow()->panel();
     EXPECT_EQ(ui->TargetType->selectedPage(), "Farmer");
     ASSERT_EQ(ui->lstUpgradePiece->numChildren(), static_cast<int>(FarmerManager::inst().DictFarmerData().size()));
     auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(ui->lstUpgradePiece->GetChildAt(0));
@@ -408,16 +368,16 @@ TEST_F(HomelandTest, ABoughtFarmerCarriesItsFarmsRewardToTheOfficeWithABonusAndT
     EXPECT_EQ(entry->txtLevel->text(), "Lv.1");
     EXPECT_EQ(entry->btnPayDiamond->title(), GameText::UI_UPGRADE());
     // Leaving and coming back offers no second build: the entry is the farmer's upgrade.
-    ASSERT_TRUE(CloseWindow(p));
+    ASSERT_TRUE(CloseHomelandWindow(p));
     ASSERT_TRUE(StepAside(p));
-    ASSERT_NE(OpenWindowAt(p, house->trigger()), nullptr);
-    ui = Window()->panel();
+    ASSERT_NE(OpenHomelandWindowAt(p, house->trigger()), nullptr);
+    ui = HomelandWindow()->panel();
     entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(ui->lstUpgradePiece->GetChildAt(0));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->btnPayDiamond->title(), GameText::UI_UPGRADE());
     EXPECT_EQ(wallet.DiamondCount(), before - 30);
     EXPECT_EQ(builtEvents, 1);
-    ASSERT_TRUE(CloseWindow(p));
+    ASSERT_TRUE(CloseHomelandWindow(p));
     ASSERT_TRUE(StepAside(p));
 
     // Each round the farmer works at its farm, walks to the office and delivers one farm income
@@ -475,17 +435,17 @@ int BuildSomeOfEverything(const std::filesystem::path& summaryFile) {
     if (!HomelandTest::PayAt(p, road->buildTrigger()) || !road->isBuilt) return 11;
     if (!HomelandTest::PayAt(p, farm1->buildTrigger()) || !farm1->isBuilt) return 12;
     // Farm 1 and the building one level up, each in its window.
-    if (HomelandTest::OpenWindowAt(p, farm1->upgradeTrigger()) == nullptr || !HomelandTest::TapPay(p)) return 19;
-    if (!HomelandTest::CloseWindow(p)) return 20;
+    if (OpenHomelandWindowAt(p, farm1->upgradeTrigger()) == nullptr || !HomelandTest::TapPay(p)) return 19;
+    if (!CloseHomelandWindow(p)) return 20;
     if (!HomelandTest::PayAt(p, building->buildTrigger()) || !building->isBuilt) return 13;
-    if (HomelandTest::OpenWindowAt(p, building->upgradeTrigger()) == nullptr || !HomelandTest::TapPay(p)) return 21;
-    if (!HomelandTest::CloseWindow(p)) return 22;
+    if (OpenHomelandWindowAt(p, building->upgradeTrigger()) == nullptr || !HomelandTest::TapPay(p)) return 21;
+    if (!CloseHomelandWindow(p)) return 22;
     // A farmer, upgraded once: two taps on its entry in the farmer house.
-    if (HomelandTest::OpenWindowAt(p, FarmerManager::inst().farmerController()->trigger()) == nullptr) return 23;
-    if (!p.TapWhen([] { return HomelandTest::FirstFarmerPay(); }, "the first farmer's pay button")) return 24;
-    if (!p.TapWhen([] { return HomelandTest::FirstFarmerPay(); }, "the first farmer's pay button")) return 25;
+    if (OpenHomelandWindowAt(p, FarmerManager::inst().farmerController()->trigger()) == nullptr) return 23;
+    if (!p.TapWhen([] { return FirstFarmerPay(); }, "the first farmer's pay button")) return 24;
+    if (!p.TapWhen([] { return FirstFarmerPay(); }, "the first farmer's pay button")) return 25;
     if (FarmerManager::inst().GetFarmer(1) == nullptr || FarmerManager::inst().GetFarmerRuntimeData(1).value_or(FarmerRuntimeData{}).level != 2) return 18;
-    if (!HomelandTest::CloseWindow(p)) return 26;
+    if (!CloseHomelandWindow(p)) return 26;
     // Farm 2 is paid in part only.
     MoneyManager::inst().SetDiamondCount(40);
     if (!HomelandTest::PayAt(p, farm2->buildTrigger()) || farm2->isBuilt) return 14;
@@ -505,20 +465,10 @@ int BuildSomeOfEverything(const std::filesystem::path& summaryFile) {
 
 TEST_F(HomelandTest, EveryHomelandStateSurvivesARestart) {
     const std::filesystem::path summaryFile = dataDir / "summary.json";
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        const int result = Boot() ? BuildSomeOfEverything(summaryFile) : 2;
-        SaveManager::Save();
-        SaveManager::WaitForSave();
-        if (result != 0) std::fprintf(stderr, "the first session stopped at step %d\n", result);
-        std::fflush(nullptr);
-        _exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the first session did not go as planned";
+    const int first = InChild([&] {
+        return SavedSession(Boot(), [&] { return BuildSomeOfEverything(summaryFile); }, "the first session");
+    });
+    ASSERT_EQ(first, 0) << "the first session did not go as planned";
     std::ifstream in(summaryFile);
     std::stringstream text;
     text << in.rdbuf();

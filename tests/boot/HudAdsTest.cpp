@@ -43,12 +43,6 @@ bool AdRulesStarted() { return AdAgent::HasInstance() && AdAgent::inst().appStar
 
 class HudAdsTest : public BootTest {
 protected:
-    GameMainWindow* StartGame() {
-        LoadFirstScene();
-        EXPECT_TRUE(RunUntil([] { return Current<GameProcedure>(); }));
-        Frame();
-        return GameMainWindow::inst;
-    }
     // Frames until the ad rules have made their start check and the ad networks are ready.
     bool WaitForAds() {
         return RunUntil([] { return AdRulesStarted() && AdLabor::hasInit(); }, 1200);

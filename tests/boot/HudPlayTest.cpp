@@ -33,7 +33,6 @@ namespace {
 
 using namespace GameLogic;
 using GameLogic::ProductionLine::EggSaleOffice;
-using GameLogic::ProductionLine::ProductionLineManager;
 using GameLogic::ProductionLine::Workbench;
 using scripted::ScriptedPlayer;
 
@@ -79,9 +78,9 @@ TEST_F(HudPlayTest, TheHudFollowsTheCoreLoop) {
     ASSERT_TRUE(Boot());
     ScriptedPlayer p;
     EggShop* shop = EggShop::inst();
-    Workbench* bench = ProductionLineManager::inst().GetLine(1)->Workbenches().at(0).get();
-    EggCollector* collector = ProductionLineManager::inst().GetLine(1)->GetComponentInChildren<EggCollector>(true);
-    EggSaleOffice* office = Object::FindObjectOfType<EggSaleOffice>(true);
+    Workbench* bench = Bench(1, 0);
+    EggCollector* collector = CollectorOf(1);
+    EggSaleOffice* office = Office();
     ASSERT_TRUE(shop != nullptr && bench != nullptr && collector != nullptr && office != nullptr);
 
     std::string picture = Picture();

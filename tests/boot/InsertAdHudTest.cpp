@@ -27,12 +27,6 @@ protected:
         Time::SetTimeScale(1.f);
         BootTest::TearDown();
     }
-    GameMainWindow* StartGame() {
-        LoadFirstScene();
-        EXPECT_TRUE(RunUntil([] { return Current<GameProcedure>(); }));
-        Frame();
-        return GameMainWindow::inst;
-    }
 };
 
 TEST_F(InsertAdHudTest, TheCountdownRunsOnUnscaledTimeEvenWhileTheGameIsStopped) {

@@ -7,6 +7,7 @@
 // again; the homeland row is done by then (its goal is met at the first coins), so the launch
 // itself starts the guide.
 #include "GuideFollower.h"
+#include "HomelandSteps.h"
 
 #include "economy/features/FeatureManager.h"
 #include "economy/piles/DiamondTrigger.h"
@@ -25,10 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -39,8 +36,6 @@ namespace {
 using namespace guided;
 using namespace GameLogic::Homeland;
 namespace fs = std::filesystem;
-
-const DateTime kDay = DateTime::ParseIso("2026-03-01T08:00:00Z");
 
 // A step of a guide: its name and whether the game stands there.
 struct Step {
@@ -57,45 +52,22 @@ struct GuideCase {
     std::function<bool(ScriptedPlayer&)> followOnce;
 };
 
-// Stands on a pay spot until it stops taking diamonds.
-bool PayAt(ScriptedPlayer& p, DiamondTrigger* spot) {
-    if (spot == nullptr || !p.WalkTo(At(spot))) return false;
-    int last = -1;
-    for (int i = 0; i < 200 && MoneyManager::inst().DiamondCount() != last; ++i) {
-        last = MoneyManager::inst().DiamondCount();
-        p.Stand(0.2f);
-    }
-    return true;
-}
-
-HomelandUpgradeWindow* HomeWindow() {
-    return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE)
-               ? WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)
-               : nullptr;
-}
-UIKit::GObject* FirstFarmerButton() {
-    HomelandUpgradeWindow* w = HomeWindow();
-    auto* entry = w != nullptr ? dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(w->panel()->lstUpgradePiece->GetChildAt(0))
-                               : nullptr;
-    return entry != nullptr ? entry->btnPayDiamond : nullptr;
-}
 bool RoadBuilt() { return RoadManager::inst().GetRoadRuntimeData(1) && RoadManager::inst().GetRoadRuntimeData(1)->isBuilt; }
 bool FarmBuilt() { return FarmManager::inst().GetFarm(1) != nullptr && FarmManager::inst().GetFarm(1)->isBuilt; }
 bool FarmerBuilt() { return FarmerManager::inst().GetFarmer(1) != nullptr; }
 
 // One move of a player who follows the homeland guide.
 bool FollowHomelandOnce(ScriptedPlayer& p) {
-    if (MaskTarget() != nullptr && MaskTarget() == FirstFarmerButton())
-        return p.TapGuide() && p.Tap(FirstFarmerButton(), "the first farmer's button") && p.Until(FarmerBuilt, 2.f);
+    if (MaskTarget() != nullptr && MaskTarget() == FirstFarmerPay())
+        return p.TapGuide() && p.Tap(FirstFarmerPay(), "the first farmer's button") && p.Until(FarmerBuilt, 2.f);
     Road* road = RoadManager::inst().GetRoad(1);
     Farm* farm = FarmManager::inst().GetFarm(1);
     Building* building = BuildingManager::inst().GetBuilding(1);
     FarmerController* house = FarmerManager::inst().farmerController();
-    if (HomelandUpgradeWindow* w = HomeWindow(); w != nullptr && !LinePointsAt(house->trigger()))
-        return p.Tap(w->panel()->btnClose, "the homeland window's Close") && p.Until([] { return HomeWindow() == nullptr; }, 3.f);
-    if (LinePointsAt(road->buildTrigger())) return PayAt(p, road->buildTrigger());
-    if (LinePointsAt(farm->buildTrigger())) return PayAt(p, farm->buildTrigger());
-    if (LinePointsAt(building->buildTrigger())) return PayAt(p, building->buildTrigger());
+    if (HomelandWindow() != nullptr && !LinePointsAt(house->trigger())) return CloseHomelandWindow(p);
+    if (LinePointsAt(road->buildTrigger())) return GuidedBoot::PayAt(p, road->buildTrigger());
+    if (LinePointsAt(farm->buildTrigger())) return GuidedBoot::PayAt(p, farm->buildTrigger());
+    if (LinePointsAt(building->buildTrigger())) return GuidedBoot::PayAt(p, building->buildTrigger());
     if (LinePointsAt(house->trigger())) {
         if (!p.WalkTo(At(house->trigger()))) return false;
         return p.Until([] { return MaskTarget() != nullptr; }, 5.f);
@@ -129,11 +101,11 @@ bool FollowAchievementOnce(ScriptedPlayer& p) {
 }
 
 GuideCase Homeland() {
-    return {"guide_homeland", 1017,
+    return {"guide_homeland", kHomelandRow,
             {{"started", [] { return LineShown(); }},
              {"road built", RoadBuilt},
              {"farm built", FarmBuilt},
-             {"in the farmer house", [] { return MaskTarget() != nullptr && MaskTarget() == FirstFarmerButton(); }},
+             {"in the farmer house", [] { return MaskTarget() != nullptr && MaskTarget() == FirstFarmerPay(); }},
              {"farmer built", FarmerBuilt}},
             {false, true, false, true, false},
             FollowHomelandOnce};
@@ -152,19 +124,6 @@ GuideCase Achievement() {
             FollowAchievementOnce};
 }
 
-template <class Body> int InChild(Body body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
-}
-
 class LaterGuideRestartTest : public GuidedBoot {
 public:
     // A game where the main line has reached the guide's row: written before the first boot.
@@ -177,16 +136,8 @@ public:
         SaveManager::SaveData("GuideManager", guides);
     }
 
-    template <class Stop> static bool Follow(ScriptedPlayer& p, const GuideCase& g, Stop stop, int maxMoves = 30) {
-        for (int i = 0; i < maxMoves; ++i) {
-            p.Stand(0.2f);
-            if (stop()) return true;
-            if (!g.followOnce(p)) {
-                p.Stand(0.5f);
-                return stop();
-            }
-        }
-        return stop();
+    template <class Stop> static bool Follow(ScriptedPlayer& p, const GuideCase& g, Stop stop) {
+        return FollowGuide(p, [&] { return g.followOnce(p); }, stop, 30);
     }
 
     // The first session: the row starts the guide; the player follows it to step k, then the
@@ -194,31 +145,26 @@ public:
     int PlayTo(const fs::path& data, const GuideCase& g, std::size_t k, int readyFd) {
         UseFolder(data);
         SetUpMainLineAt(g.row);
-        if (!Boot(kDay)) return 2;
+        if (!Boot()) return 2;
         ScriptedPlayer p;
         MoneyManager::inst().SetDiamondCount(1000);
         FeatureManager::inst().UnlockFeature(FeatureEnum::Task);
         if (!p.Until([&] { return ::TaskManager::inst().IsTaskRunning(g.row); }, 5.f)) return 3;
         // The set-up is on disk before play, as the first guide's end would have put it there.
-        SaveManager::Save();
-        SaveManager::WaitForSave();
+        SaveAll();
         if (!Follow(p, g, g.steps[k].reached)) {
             std::fprintf(stderr, "%s: did not reach \"%s\"\n", g.guideId, g.steps[k].name);
             return 4;
         }
         if (readyFd < 0) {
-            SaveManager::Save();
-            SaveManager::WaitForSave();
+            SaveAll();
             return 0;
         }
-        const char ready = 1;
-        if (::write(readyFd, &ready, 1) != 1) return 5;
-        for (;;) ::pause();
+        return WaitToBeKilled(readyFd, 5);
     }
 
     int Finish(const fs::path& data, const GuideCase& g) {
-        UseFolder(data);
-        if (!Boot(kDay.AddSeconds(600))) return 2;
+        if (!BootIn(data, kFirstDay.AddSeconds(600))) return 2;
         ScriptedPlayer p;
         if (Finished(g.guideId)) return 3;
         if (!Follow(p, g, [&] { return Finished(g.guideId); })) {
@@ -230,7 +176,7 @@ public:
             return 4;
         }
         p.Stand(0.5f);
-        if (LineShown() || Mask() != nullptr || Time::timeScale() != 1.f) return 5;
+        if (!NoGuideShows()) return 5;
         return 0;
     }
 
@@ -242,23 +188,8 @@ public:
             if (!kill) {
                 ASSERT_EQ(InChild([&] { return PlayTo(folder, g, k, -1); }), 0);
             } else {
-                int fds[2];
-                ASSERT_EQ(::pipe(fds), 0);
-                std::fflush(nullptr);
-                const pid_t game = fork();
-                ASSERT_GE(game, 0);
-                if (game == 0) {
-                    ::close(fds[0]);
-                    _exit(PlayTo(folder, g, k, fds[1]));
-                }
-                ::close(fds[1]);
-                char ready = 0;
-                const bool reached = ::read(fds[0], &ready, 1) == 1;
-                ::close(fds[0]);
-                ::kill(game, SIGKILL);
-                int status = 0;
-                ASSERT_EQ(waitpid(game, &status, 0), game);
-                ASSERT_TRUE(reached) << "the session ended before the step";
+                const Killed game = KillWhenReady([&](int readyFd) { return PlayTo(folder, g, k, readyFd); });
+                ASSERT_TRUE(game.reached) << "the session ended before the step";
             }
             EXPECT_EQ(InChild([&] { return Finish(folder, g); }), 0);
         }

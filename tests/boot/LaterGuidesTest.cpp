@@ -5,7 +5,7 @@
 // at the achievement button once an achievement waits for its diamonds, then into the window. Each
 // step ends when the player does it, the game's time scale is normal however a guide ends, and a
 // finished guide does not show again after a restart.
-#include "GameFixture.h"
+#include "HomelandSteps.h"
 
 #include "core/runtime/CommandManager.h"
 #include "core/startup/GameProcedure.h"
@@ -35,11 +35,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 namespace boottest {
 namespace {
 
@@ -47,49 +42,19 @@ using namespace GameLogic;
 using namespace GameLogic::Homeland;
 using scripted::ScriptedPlayer;
 
-Tutorial::GuideLine* Line() {
-    auto* controller = Object::FindObjectOfType<Tutorial::GuideController>(true);
-    return controller != nullptr ? controller->guideLine() : nullptr;
-}
-bool LineShown() {
-    Tutorial::GuideLine* line = Line();
-    return line != nullptr && line->gameObject()->activeSelf() && line->isFollowing();
-}
-// The line is shown and its far end sits over the object.
-bool LinePointsAt(const Component* c) {
-    if (c == nullptr || !LineShown()) return false;
-    const Vector3 end = Line()->lineRenderer()->GetPosition(1);
-    return glm::length(end - (At(c) + Vector3(0.f, 0.2f, 0.f))) < 1e-3f;
-}
-UIKit::GObject* GuideTarget() { return Guide() != nullptr ? Guide()->target() : nullptr; }
 // What a main-line row does when it starts with this guide's command.
 void RowStartsGuide(const std::string& tree) { CommandManager::inst().ExecuteCommand("GuideManager.StartGuide", tree); }
 // The homeland's row opens the homeland before it starts the homeland's guide.
 void RowOpensHomeland() {
-    CommandManager::inst().ExecuteCommand("FeatureManager.UnlockFeature", "Homeland");
+    OpenHomeland();
     RowStartsGuide("GuideHomeland");
 }
 
 class LaterGuidesTest : public GameTest {
 public:
-    bool Boot() { return GameTest::Boot(); }
-
-    // Runs `play` in a child with a fresh game; its result is 0 when every step went as the guide says.
-    template <class Play> void InChild(Play play) {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const int result = Boot() ? play() : 2;
-            SaveManager::Save();
-            SaveManager::WaitForSave();
-            if (result != 0) std::fprintf(stderr, "the guided session stopped at step %d\n", result);
-            std::fflush(nullptr);
-            _exit(result);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the guided session did not go as the guide says";
+    // Runs `play` with a fresh game in a child; its result is 0 when every step went as the guide says.
+    template <class Play> void Guided(Play play) {
+        ASSERT_EQ(PlayInChild(play, "the guided session"), 0) << "the guided session did not go as the guide says";
     }
 };
 
@@ -132,24 +97,21 @@ int PlayHomelandGuideFromTheFarm() {
     if (!LinePointsAt(house->trigger())) return 17;
 
     // In the farmer house the mask shows the first farmer's button; the line stays on the house.
-    if (!p.WalkTo(At(house->trigger()))) return 18;
-    if (!p.Until([] { return WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f)) return 19;
+    if (OpenHomelandWindowAt(p, house->trigger()) == nullptr) return 18;
     p.Stand(0.2f);
-    auto* window = WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE);
-    auto* entry = dynamic_cast<UI::Game::UIcomFarmerUpgradePiece*>(window->panel()->lstUpgradePiece->GetChildAt(0));
-    if (entry == nullptr || GuideTarget() != entry->btnPayDiamond) return 20;
+    UIKit::GObject* farmerPay = FirstFarmerPay();
+    if (farmerPay == nullptr || GuideTarget() != farmerPay) return 20;
     if (!LinePointsAt(house->trigger())) return 21;
     // One tap in the mask closes it; the next reaches the button under it.
     if (!p.TapGuide()) return 30;
     if (Guide() != nullptr || FarmerManager::inst().GetFarmer(1) != nullptr) return 31;
-    if (!p.Tap(entry->btnPayDiamond, "the first farmer's pay button")) return 32;
+    if (!p.Tap(farmerPay, "the first farmer's pay button")) return 32;
     p.Stand(0.2f);
     if (FarmerManager::inst().GetFarmer(1) == nullptr) return 22;
     if (Guide() != nullptr) return 23;
     if (!LinePointsAt(building->buildTrigger())) return 24;
 
-    if (!p.TapIn(WindowId::HOMELAND_UPGRADE, "btnClose")) return 33;
-    if (!p.Until([] { return !WindowManager::IsOpened(WindowId::HOMELAND_UPGRADE); }, 3.f)) return 25;
+    if (!CloseHomelandWindow(p)) return 25;
     if (!GameTest::PayAt(p, building->buildTrigger()) || !building->isBuilt) return 26;
     p.Stand(0.2f);
     if (!Tutorial::GuideManager::inst().IsGuideFinished("guide_homeland")) return 27;
@@ -160,9 +122,9 @@ int PlayHomelandGuideFromTheFarm() {
 }
 
 TEST_F(LaterGuidesTest, TheHomelandGuideLeadsFromTheFirstRoadToTheFirstBuildingAcrossARestartAndNeverShowsAgain) {
-    InChild(PlayHomelandGuideToTheRoad);
+    Guided(PlayHomelandGuideToTheRoad);
     if (HasFatalFailure()) return;
-    InChild(PlayHomelandGuideFromTheFarm);
+    Guided(PlayHomelandGuideFromTheFarm);
     if (HasFatalFailure()) return;
 
     // The restart: the row that starts it runs again, and the finished guide ends at once.
@@ -233,11 +195,11 @@ int PlayAchievementGuideWithoutTheHud() {
 }
 
 TEST_F(LaterGuidesTest, TheAchievementGuidePointsAtTheButtonAndTheListOnceAClaimWaits) {
-    InChild(PlayAchievementGuide);
+    Guided(PlayAchievementGuide);
 }
 
 TEST_F(LaterGuidesTest, AnAchievementGuideThatCannotFindTheHudWaitsForItWithoutAMaskAndTheGameRunning) {
-    InChild(PlayAchievementGuideWithoutTheHud);
+    Guided(PlayAchievementGuideWithoutTheHud);
 }
 
 } // namespace

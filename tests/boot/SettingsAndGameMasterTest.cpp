@@ -47,12 +47,6 @@ protected:
         BootTest::TearDown();
     }
 
-    GameMainWindow* StartGame() {
-        LoadFirstScene();
-        EXPECT_TRUE(RunUntil([] { return Current<GameProcedure>(); }));
-        Frame();
-        return GameMainWindow::inst;
-    }
 
     // A tap through the window's pointer input at the centre of the object, once it can be reached.
     void Tap(UIKit::GObject* o) {

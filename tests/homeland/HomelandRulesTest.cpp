@@ -1,6 +1,6 @@
 // The homeland's rules that hold without a running game: the sale office's bonus draw and its
-// pity counter, the road's coin burst and drop-in, the farm bar's figures, the clamping of saved
-// farm records, and the built-look switcher.
+// pity counter, the road's coin burst and drop-in, the farm bar's figures and countdown, the
+// clamping of saved farm records, and the built-look switcher.
 #include "core/SaveTestSupport.h"
 
 #include "config/homeland/ShopAdditionRewardData.h"
@@ -148,6 +148,28 @@ TEST_F(HomelandRulesTest, TheFarmBarNeverShowsANegativeTimeOrAFillOutsideItsRang
     for (const Case& c : {Case{60, 60, 0.f}, Case{15, 60, 0.75f}, Case{0, 60, 1.f}, Case{-30, 60, 1.f}, Case{90, 60, 0.f},
                           Case{0, 0, 1.f}})
         EXPECT_FLOAT_EQ(Farm::ProgressOf(c.left, c.total), c.fill) << c.left << " of " << c.total;
+}
+
+TEST_F(HomelandRulesTest, TheFarmBarCountsDownFromTheBatchStartAndAClockSetBackWaitsOneInterval) {
+    Farm* farm = GameObject::Create("Farm")->AddComponent<Farm>();
+    Engine::Step(0.02f);
+    FarmRuntimeData record = FarmManager::inst().GetFarmRuntimeData(farm->id).value();
+    record.isBuilt = true;
+    record.lastDiamondProductionTimestamp = 1'700'000'000;
+    FarmManager::inst().SetFarmRuntimeData(farm->id, record);
+    farm->UpdateData();
+    const int interval = farm->GetIncomeIntervalSeconds();
+    ASSERT_GT(interval, 2);
+    const std::int64_t start = record.lastDiamondProductionTimestamp;
+    struct Case {
+        const char* name;
+        std::int64_t now;
+        int left;
+    };
+    for (const Case& c : {Case{"just started", start, interval},
+                          Case{"a third in", start + interval / 3, interval - interval / 3},
+                          Case{"overdue", start + 3 * interval, 0}, Case{"clock set back", start - 4000, interval}})
+        EXPECT_EQ(farm->TimeLeft(c.now), c.left) << c.name;
 }
 
 TEST_F(HomelandRulesTest, ADamagedFarmRecordLoadsWithinItsRanges) {

@@ -2,6 +2,7 @@
 // many the pool keeps, and what a bar shows for any time left.
 #include "GameWindowsTestSupport.h"
 
+#include "homeland/Farm.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -9,6 +10,8 @@
 #include "ui/hud/TipWithIconComponent.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace uitest {
 namespace {
@@ -99,11 +102,34 @@ TEST_F(FloatingTips, FortyTipsAllPlayAndThePoolKeepsThirtyTwo) {
     EXPECT_EQ(TipWithIconComponent::pooledCount(), TipWithIconComponent::POOL_MAX_SIZE - 1);
 }
 
-class FarmBar : public GameWindows {};
+// A bar as the farms get it: made through the maker the HUD installs, read where it is drawn.
+class FarmBar : public GameWindows {
+protected:
+    void SetUp() override {
+        GameWindows::SetUp();
+        FarmProgressComponent::Install();
+    }
+    void TearDown() override {
+        GameLogic::Homeland::Farm::progressViewFactory = {};
+        GameWindows::TearDown();
+    }
+    // The bars on the layer over the world.
+    static std::vector<UI::Game::UIcomFarmProgressBar*> Drawn() {
+        std::vector<UI::Game::UIcomFarmProgressBar*> bars;
+        UIKit::GComponent* layer = FarmProgressComponent::RootLayer();
+        for (int i = 0; i < layer->numChildren(); ++i)
+            if (auto* bar = dynamic_cast<UI::Game::UIcomFarmProgressBar*>(layer->GetChildAt(i))) bars.push_back(bar);
+        return bars;
+    }
+};
 
 TEST_F(FarmBar, ShowsTimeLeftRewardAndFillForAnyTimes) {
-    std::unique_ptr<FarmProgressComponent> bar = FarmProgressComponent::Create();
-    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(GameLogic::Homeland::Farm::progressViewFactory);
+    const std::size_t before = Drawn().size();
+    std::unique_ptr<GameLogic::Homeland::IFarmProgressView> view = GameLogic::Homeland::Farm::progressViewFactory();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(Drawn().size(), before + 1);
+    UI::Game::UIcomFarmProgressBar* bar = Drawn().back();
     struct Case {
         int left, total, reward;
         const char* title;
@@ -112,19 +138,15 @@ TEST_F(FarmBar, ShowsTimeLeftRewardAndFillForAnyTimes) {
                  {3700, 7400, 1, "61:40", 50.0}, {0, 0, 1, "00:00", 100.0},            {-5, 60, 1, "00:00", 100.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        bar->UpdateInfo(Vector3(0.f), c.left, c.total, c.reward);
-        EXPECT_EQ(bar->component()->Title->text(), c.title);
-        EXPECT_EQ(bar->component()->txtRewardCount->text(), "+" + std::to_string(c.reward));
-        EXPECT_NEAR(bar->component()->value(), c.fill, 1e-6);
+        view->UpdateInfo(Vector3(0.f), c.left, c.total, c.reward);
+        EXPECT_EQ(bar->Title->text(), c.title);
+        EXPECT_EQ(bar->txtRewardCount->text(), "+" + std::to_string(c.reward));
+        EXPECT_NEAR(bar->value(), c.fill, 1e-6);
     }
-    // From the farm's interval and the start of its batch; a clock set back waits one interval.
-    bar->UpdateProgress(Vector3(0.f), 600, 1000, 1100, 4);
-    EXPECT_EQ(bar->component()->Title->text(), "08:20");
-    bar->UpdateProgress(Vector3(0.f), 600, 5000, 1000, 4);
-    EXPECT_EQ(bar->component()->Title->text(), "10:00");
-    bar->Show(false);
-    EXPECT_FALSE(bar->component()->visible);
-    FarmProgressComponent::Release(std::move(bar));
+    view->Show(false);
+    EXPECT_FALSE(bar->visible);
+    view.reset();
+    EXPECT_EQ(Drawn().size(), before) << "the bar goes with its farm's view";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/bindings/PreloadBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 #include "ui/framework/UIStacker.h"
+#include "ui/framework/UIABandleProxy.h"
 #include "ui/framework/UITool.h"
 #include "library/Core.h"
 #include "platform/engine/AssetBundle.h"

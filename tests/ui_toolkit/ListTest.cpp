@@ -191,6 +191,28 @@ TEST_F(ToolkitTest, OneInstanceOfAComponentMayShowOtherContentInItsChildren) {
     EXPECT_EQ(errors, std::vector<std::string>{"UI package Q: broken overrides no child nothing"});
 }
 
+// Rows that name what they stand for: items given by title are default items with that title,
+// beside items named by their component.
+TEST_F(ToolkitTest, ListItemsGivenByTitleAreDefaultItemsWithThatTitle) {
+    AddPackage("P", R"({"name": "P", "id": "p1", "components": {
+        "row": {"id": "r1", "base": "label", "size": [300, 50], "children": [{"name": "title", "type": "text"}]},
+        "plain": {"id": "r2", "size": [300, 50]},
+        "frame": {"id": "f1", "size": [300, 300], "children": [
+            {"name": "lst", "type": "list", "size": [300, 300], "defaultItem": "row",
+             "items": [{"title": "Common"}, "plain", {"title": "Rare"}]}]}}})");
+    auto frame = UIPackage::CreateObject("P", "frame");
+    auto* list = frame->GetChild<GList>("lst");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->numItems(), 3);
+    auto title = [&](int i) {
+        auto* label = dynamic_cast<GLabel*>(list->GetChildAt(i));
+        return label != nullptr ? label->title() : std::string("(no label)");
+    };
+    EXPECT_EQ(title(0), "Common");
+    EXPECT_EQ(title(1), "(no label)");
+    EXPECT_EQ(title(2), "Rare");
+}
+
 } // namespace
 
 // A component names the child that masks the others; a wrong name is reported and leaves no mask.

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -266,6 +267,22 @@ TEST_F(DrawTest, APickedUpCoinPileShowsAPlusTipOverThePlayerAndFlyingCoinsHeadFo
     ASSERT_TRUE(early.has_value()) << "no coins fly";
     ASSERT_TRUE(late.has_value()) << "the coins are gone too soon";
     EXPECT_LT(*late, *early - 50.f) << "the coins do not fly to the counter";
+}
+
+// A greyed button greys what it holds too: its gold star shows no colour, so it does not look pressable.
+TEST_F(DrawTest, AGreyedButtonDrawsItsIconInGrey) {
+    ASSERT_TRUE(BootToTheGame());
+    UIKit::GObject* button = GameMainWindow::inst->GetUIObject("btnAchievement");
+    ASSERT_NE(button, nullptr);
+    button->visible = true; // shown here before its feature opens
+    Frames(1);
+    const Box box = BoxOf(*button);
+    auto gold = [](Pixel p) { return p.r > 150 && p.r - p.b > 80; };
+    const int area = (box.x1 - box.x0) * (box.y1 - box.y0);
+    ASSERT_GT(Count(Shot(), box, gold), area / 10) << "the achievement button's star is drawn in gold";
+    button->grayed = true;
+    Frames(1);
+    EXPECT_LT(Count(Shot(), box, gold), area / 100) << "the greyed button's star keeps its colour";
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
 #include "services/ThirdSDK.h"
-#include "ui/bindings/PreloadBinder.h"
+#include "ui/preload/UIBannerPlaceHolder.h"
 
 #include <sstream>
 

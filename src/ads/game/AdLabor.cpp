@@ -12,8 +12,8 @@
 #include "library/TimeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/lang/Format.h"
-#include "ui/bindings/PreloadBinder.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/preload/UIBannerPlaceHolder.h"
 
 namespace {
 

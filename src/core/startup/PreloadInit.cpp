@@ -3,6 +3,7 @@
 #include "core/runtime/CodePipeline.h"
 #include "core/startup/WinTool.h"
 #include "library/LoaderCluster.h"
+#include "ui/framework/UIABandleProxy.h"
 #include "ui/framework/UITool.h"
 #include "ui/framework/WindowManager.h"
 

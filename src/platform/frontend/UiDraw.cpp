@@ -28,22 +28,31 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGrey;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out float vGrey;
 void main() {
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
+    vGrey = aGrey;
 }
 )";
 
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in float vGrey;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    // A greyed object's pictures lose their colour, not only its tint.
+    if (vGrey > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11)));
+    fragColor = c;
+}
 )";
 
 const Vector4 kButton{0.22f, 0.56f, 0.93f, 0.92f};
@@ -89,6 +98,8 @@ bool UiDraw::Init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, grey)));
     glBindVertexArray(0);
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -241,14 +252,17 @@ void UiDraw::DrawHosted(const UIKit::GObject& holder, const GameObject& hosted, 
     }
 }
 
-void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
+void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha, bool parentGrayed) {
     if (!o.visible) return;
     const float alpha = parentAlpha * o.alpha;
+    // A greyed button greys its pictures and title too, or it still looks pressable.
+    const bool grayed = parentGrayed || o.grayed;
     if (alpha <= 0.001f) return;
     const float w = o.width(), h = o.height();
     const std::array<Vector2, 4> corners = {At(o, {0, 0}), At(o, {w, 0}), At(o, {w, h}), At(o, {0, h})};
+    grey_ = grayed;
     auto tint = [&](Vector4 c) {
-        if (o.grayed) c = Grey(c);
+        if (grayed) c = Grey(c);
         c.a *= alpha;
         return c;
     };
@@ -279,6 +293,7 @@ void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
     if (const auto* label = dynamic_cast<const UIKit::GLabel*>(&o);
         label != nullptr && label->GetChild("title") == nullptr && !label->title().empty())
         Text(o, label->title(), tint({1, 1, 1, 1}), 36.f, true);
+    grey_ = false;
     const auto* comp = dynamic_cast<const UIKit::GComponent*>(&o);
     if (comp == nullptr || comp->numChildren() == 0) return;
     const bool clip = comp->clipsChildren();
@@ -295,7 +310,7 @@ void UiDraw::DrawObject(const UIKit::GObject& o, float parentAlpha) {
     const UIKit::GObject* mask = comp->mask != nullptr && comp->GetChildIndex(comp->mask) >= 0 ? comp->mask : nullptr;
     auto drawChildren = [&] {
         for (int i = 0; i < comp->numChildren(); ++i)
-            if (comp->GetChildAt(i) != mask) DrawObject(*comp->GetChildAt(i), alpha);
+            if (comp->GetChildAt(i) != mask) DrawObject(*comp->GetChildAt(i), alpha, grayed);
     };
     if (mask == nullptr) {
         drawChildren();
@@ -430,7 +445,7 @@ void UiDraw::Quad(const std::array<Vector2, 4>& c, const Vector4& color, GLuint 
     if (color.a <= 0.001f) return;
     if (texture != batchTexture_) Flush();
     batchTexture_ = texture;
-    auto v = [&](const Vector2& p, float u, float vv) { return Vertex{p.x, p.y, u, vv, color.r, color.g, color.b, color.a}; };
+    auto v = [&](const Vector2& p, float u, float vv) { return Vertex{p.x, p.y, u, vv, color.r, color.g, color.b, color.a, grey_ ? 1.f : 0.f}; };
     const Vertex tl = v(c[0], uv0.x, uv0.y), tr = v(c[1], uv1.x, uv0.y), br = v(c[2], uv1.x, uv1.y), bl = v(c[3], uv0.x, uv1.y);
     batch_.insert(batch_.end(), {tl, tr, br, tl, br, bl});
 }

@@ -2,7 +2,7 @@
 // Draws the UI toolkit's tree over the scene, bottom to top: each visible object from its global
 // rectangle (position, size, pivot, scale, rotation), with the alpha of its ancestors; graphs as
 // fills, images and loaders from their pictures, texts in the UI font, progress bars as fill
-// fractions, buttons as plates (grey when greyed); a graph with no fill is not drawn, and a graph
+// fractions, buttons as plates; a greyed object and all it holds in grey; a graph with no fill is not drawn, and a graph
 // hosting a scene object draws that object's particles. A list's and a scroll pane's children are
 // cut to their bounds (nested cuts intersect). The scene's own texts come first, each centred
 // where the camera sees it, then the UI containers shown in the world, placed through the camera.
@@ -38,11 +38,12 @@ private:
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
+        float grey; // 1: the fragment drops its colour
     };
     struct Clip {
         float x0, y0, x1, y1; // window pixels from the top left
     };
-    void DrawObject(const UIKit::GObject& o, float parentAlpha);
+    void DrawObject(const UIKit::GObject& o, float parentAlpha, bool parentGrayed = false);
     // A point of the object's own space on screen, through the current mapping of root points.
     Vector2 At(const UIKit::GObject& o, const Vector2& local) const;
     void DrawHosted(const UIKit::GObject& holder, const GameObject& hosted, float alpha);
@@ -67,6 +68,7 @@ private:
     std::vector<Vertex> batch_;
     Font font_;
     bool fontTried_ = false;
+    bool grey_ = false; // the object being drawn is greyed
     TextureCache textures_;
     std::function<Vector2(const Vector2&)> toScreen_;
     std::vector<Clip> clips_;

@@ -1,11 +1,8 @@
 #include "platform/services/ConsentService.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/services/ScriptedAnswer.h"
 
-#include <cmath>
-#include <cstdint>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -13,23 +10,14 @@ namespace {
 struct State {
     std::mutex lock;
     ConsentService::Mode mode = ConsentService::Mode::Immediate;
-    ConsentService::Delivery delivery = ConsentService::Delivery::EngineClock;
-    float delay = ConsentService::kDefaultAnswerDelay;
     bool updateFails = false;
     bool formRequired = false;
     bool formFails = false;
     int formShows = 0;
     ConsentService::Status status = ConsentService::Status::Unknown;
     int requests = 0;
-    // Answers scheduled before a reset must not reach the next test.
-    std::uint64_t generation = 0;
     std::vector<ConsentService::Callback> held;
-    std::vector<std::thread> workers;
-
-    ~State() {
-        for (auto& t : workers)
-            if (t.joinable()) t.join();
-    }
+    ScriptedAnswer path{ConsentService::kDefaultAnswerDelay};
 };
 
 State& S() {
@@ -37,32 +25,11 @@ State& S() {
     return s;
 }
 
-void AnswerOnWorker(ConsentService::Callback cb, bool failed) {
-    State& s = S();
-    std::lock_guard guard(s.lock);
-    s.workers.emplace_back([cb = std::move(cb), failed] {
-        if (cb) cb(failed);
-    });
-}
-
-void AnswerOnEngineClock(ConsentService::Callback cb, bool failed, float delay, std::uint64_t generation) {
-    Engine::CallAfter(delay, [cb = std::move(cb), failed, generation] {
-        {
-            std::lock_guard guard(S().lock);
-            if (S().generation != generation) return;
-        }
-        if (cb) cb(failed);
-    });
-}
-
 } // namespace
 
 void ConsentService::Request(bool, Callback onDone) {
     State& s = S();
     bool failed = false;
-    Delivery delivery{};
-    float delay = 0.f;
-    std::uint64_t generation = 0;
     {
         std::lock_guard guard(s.lock);
         ++s.requests;
@@ -71,28 +38,20 @@ void ConsentService::Request(bool, Callback onDone) {
             return;
         }
         failed = s.updateFails;
-        delivery = s.delivery;
-        delay = s.delay;
-        generation = s.generation;
         if (!failed && s.status != ConsentService::Status::Obtained)
             s.status = s.formRequired ? ConsentService::Status::Required : ConsentService::Status::NotRequired;
     }
-    if (delivery == Delivery::WorkerThread) AnswerOnWorker(std::move(onDone), failed);
-    else AnswerOnEngineClock(std::move(onDone), failed, delay, generation);
+    s.path.Send([onDone = std::move(onDone), failed] {
+        if (onDone) onDone(failed);
+    });
 }
 
 void ConsentService::LoadAndShowConsentFormIfRequired(FormCallback onDismissed) {
     State& s = S();
     std::string error;
-    Delivery delivery{};
-    float delay = 0.f;
-    std::uint64_t generation = 0;
     bool shown = false;
     {
         std::lock_guard guard(s.lock);
-        delivery = s.delivery;
-        generation = s.generation;
-        delay = s.delay; // the player reads the form, then dismisses it
         if (s.status == Status::Required) {
             shown = true;
             ++s.formShows;
@@ -105,11 +64,10 @@ void ConsentService::LoadAndShowConsentFormIfRequired(FormCallback onDismissed) 
         if (onDismissed) onDismissed(error);
         return;
     }
-    auto answer = [onDismissed = std::move(onDismissed), error](bool) {
+    // The player reads the form, then dismisses it: as long as an answer takes.
+    s.path.Send([onDismissed = std::move(onDismissed), error] {
         if (onDismissed) onDismissed(error);
-    };
-    if (delivery == Delivery::WorkerThread) AnswerOnWorker(std::move(answer), false);
-    else AnswerOnEngineClock(std::move(answer), false, delay, generation);
+    });
 }
 
 ConsentService::Status ConsentService::consentStatus() {
@@ -134,15 +92,9 @@ void ConsentService::SetMode(Mode mode) {
     S().mode = mode;
 }
 
-void ConsentService::SetDelivery(Delivery delivery) {
-    std::lock_guard guard(S().lock);
-    S().delivery = delivery;
-}
+void ConsentService::SetDelivery(Delivery delivery) { S().path.SetDelivery(delivery); }
 
-void ConsentService::SetAnswerDelay(float seconds) {
-    std::lock_guard guard(S().lock);
-    S().delay = (std::isfinite(seconds) && seconds > 0.f) ? seconds : 0.f;
-}
+void ConsentService::SetAnswerDelay(float seconds) { S().path.SetDelay(seconds); }
 
 void ConsentService::SetUpdateFails(bool fails) {
     std::lock_guard guard(S().lock);
@@ -162,41 +114,28 @@ int ConsentService::requestCount() {
 void ConsentService::ReleaseHeld() {
     std::vector<Callback> held;
     bool failed = false;
-    Delivery delivery{};
     {
         std::lock_guard guard(S().lock);
         held.swap(S().held);
         failed = S().updateFails;
-        delivery = S().delivery;
     }
-    for (auto& cb : held) {
-        if (delivery == Delivery::WorkerThread) AnswerOnWorker(std::move(cb), failed);
-        else if (cb) cb(failed);
-    }
+    for (auto& cb : held)
+        S().path.SendNow([cb = std::move(cb), failed] {
+            if (cb) cb(failed);
+        });
 }
 
-void ConsentService::WaitIdle() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard guard(S().lock);
-        workers.swap(S().workers);
-    }
-    for (auto& t : workers)
-        if (t.joinable()) t.join();
-}
+void ConsentService::WaitIdle() { S().path.WaitIdle(); }
 
 void ConsentService::ResetForTests() {
-    WaitIdle();
+    S().path.Reset();
     std::lock_guard guard(S().lock);
     S().mode = Mode::Immediate;
-    S().delivery = Delivery::EngineClock;
-    S().delay = kDefaultAnswerDelay;
     S().updateFails = false;
     S().formRequired = false;
     S().formFails = false;
     S().formShows = 0;
     S().status = Status::Unknown;
     S().requests = 0;
-    ++S().generation;
     S().held.clear();
 }

@@ -4,13 +4,15 @@
 // a run is the same every time. It can instead answer on a worker thread of its own, as the real
 // service does (for the tests of the threading). Either way a test can hold the answer back and
 // release it when it wants, or make the consent information update fail.
+#include "platform/services/ScriptedAnswer.h"
+
 #include <functional>
 #include <string>
 
 class ConsentService {
 public:
     enum class Mode { Immediate, Held };
-    enum class Delivery { EngineClock, WorkerThread };
+    using Delivery = ScriptedAnswer::Delivery;
 
     // How long the service takes to answer on the engine's clock, in unscaled seconds.
     static constexpr float kDefaultAnswerDelay = 0.5f;

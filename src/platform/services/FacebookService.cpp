@@ -1,9 +1,7 @@
 #include "platform/services/FacebookService.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/services/ScriptedAnswer.h"
 
-#include <cmath>
-#include <cstdint>
 #include <mutex>
 
 namespace {
@@ -14,7 +12,6 @@ struct State {
     FacebookService::LoginAnswer loginAnswer = FacebookService::LoginAnswer::LoggedIn;
     FacebookService::ResultAnswer shareAnswer = FacebookService::ResultAnswer::Succeeded;
     FacebookService::ResultAnswer requestAnswer = FacebookService::ResultAnswer::Succeeded;
-    float delay = FacebookService::kDefaultAnswerDelay;
     bool initialized = false;
     bool loggedIn = false;
     std::string deferredLink;
@@ -24,29 +21,13 @@ struct State {
     std::vector<std::string> permissions;
     std::optional<std::string> photo;
     std::vector<FacebookService::AppEvent> events;
-    std::uint64_t generation = 0;
+    // The client answers on the main thread only.
+    ScriptedAnswer path{FacebookService::kDefaultAnswerDelay};
 };
 
 State& S() {
     static State s;
     return s;
-}
-
-void Later(std::function<void()> call) {
-    float delay = 0.f;
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard guard(S().lock);
-        delay = S().delay;
-        generation = S().generation;
-    }
-    Engine::CallAfter(delay, [call = std::move(call), generation] {
-        {
-            std::lock_guard guard(S().lock);
-            if (S().generation != generation) return;
-        }
-        call();
-    });
 }
 
 FacebookService::Result Outcome(FacebookService::ResultAnswer answer) {
@@ -73,7 +54,7 @@ void FacebookService::Init(std::function<void()> onInitComplete) {
         answer = S().initAnswer;
     }
     if (answer == InitAnswer::Never) return;
-    Later([answer, onInitComplete = std::move(onInitComplete)] {
+    S().path.Send([answer, onInitComplete = std::move(onInitComplete)] {
         {
             std::lock_guard guard(S().lock);
             S().initialized = answer == InitAnswer::Initialized;
@@ -94,7 +75,7 @@ void FacebookService::FetchDeferredAppLinkData(std::function<void(std::string)> 
         ++S().linkFetches;
         link = S().deferredLink;
     }
-    Later([link = std::move(link), onDone = std::move(onDone)] {
+    S().path.Send([link = std::move(link), onDone = std::move(onDone)] {
         if (onDone) onDone(link);
     });
 }
@@ -130,7 +111,7 @@ void FacebookService::LogInWithReadPermissions(const std::vector<std::string>& p
         S().permissions = permissions;
         answer = S().loginAnswer;
     }
-    Later([answer, onDone = std::move(onDone)] {
+    S().path.Send([answer, onDone = std::move(onDone)] {
         {
             std::lock_guard guard(S().lock);
             S().loggedIn = answer == LoginAnswer::LoggedIn;
@@ -152,7 +133,7 @@ void FacebookService::ShareLink(const std::string&, const std::string&, const st
         S().photo = photoURL;
         answer = S().shareAnswer;
     }
-    Later([answer, onDone = std::move(onDone)] {
+    S().path.Send([answer, onDone = std::move(onDone)] {
         if (onDone) onDone(Outcome(answer));
     });
 }
@@ -163,7 +144,7 @@ void FacebookService::AppRequest(const std::string&, std::function<void(Result)>
         std::lock_guard guard(S().lock);
         answer = S().requestAnswer;
     }
-    Later([answer, onDone = std::move(onDone)] {
+    S().path.Send([answer, onDone = std::move(onDone)] {
         if (onDone) onDone(Outcome(answer));
     });
 }
@@ -192,10 +173,7 @@ void FacebookService::SetRequestAnswer(ResultAnswer answer) {
     std::lock_guard guard(S().lock);
     S().requestAnswer = answer;
 }
-void FacebookService::SetAnswerDelay(float seconds) {
-    std::lock_guard guard(S().lock);
-    S().delay = (std::isfinite(seconds) && seconds > 0.f) ? seconds : 0.f;
-}
+void FacebookService::SetAnswerDelay(float seconds) { S().path.SetDelay(seconds); }
 int FacebookService::activateCount() {
     std::lock_guard guard(S().lock);
     return S().activations;
@@ -218,13 +196,12 @@ std::vector<FacebookService::AppEvent> FacebookService::appEvents() {
 }
 
 void FacebookService::ResetForTests() {
+    S().path.Reset();
     std::lock_guard guard(S().lock);
-    const std::uint64_t generation = S().generation + 1;
     S().initAnswer = InitAnswer::Initialized;
     S().loginAnswer = LoginAnswer::LoggedIn;
     S().shareAnswer = ResultAnswer::Succeeded;
     S().requestAnswer = ResultAnswer::Succeeded;
-    S().delay = kDefaultAnswerDelay;
     S().initialized = false;
     S().loggedIn = false;
     S().deferredLink.clear();
@@ -234,5 +211,4 @@ void FacebookService::ResetForTests() {
     S().permissions.clear();
     S().photo.reset();
     S().events.clear();
-    S().generation = generation;
 }

@@ -1,59 +1,24 @@
 #include "platform/services/FirebaseService.h"
 
-#include "platform/engine/Engine.h"
-
-#include <cmath>
 #include <mutex>
-#include <thread>
 
 namespace {
 
 struct State {
     std::mutex lock;
     FirebaseService::Answer answer = FirebaseService::Answer::Available;
-    FirebaseService::Delivery delivery = FirebaseService::Delivery::EngineClock;
-    float delay = FirebaseService::kDefaultAnswerDelay;
     std::string instanceId = "local-instance-0001";
     bool collection = false;
     bool crashCollection = false;
     bool fatal = false;
     int checks = 0;
-    std::uint64_t generation = 0;
     std::map<std::string, std::string> properties;
-    std::vector<std::thread> workers;
-
-    ~State() {
-        for (auto& t : workers)
-            if (t.joinable()) t.join();
-    }
+    ScriptedAnswer path{FirebaseService::kDefaultAnswerDelay};
 };
 
 State& S() {
     static State s;
     return s;
-}
-
-void Deliver(std::function<void()> call) {
-    FirebaseService::Delivery delivery{};
-    float delay = 0.f;
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard guard(S().lock);
-        delivery = S().delivery;
-        delay = S().delay;
-        generation = S().generation;
-        if (delivery == FirebaseService::Delivery::WorkerThread) {
-            S().workers.emplace_back(std::move(call));
-            return;
-        }
-    }
-    Engine::CallAfter(delay, [call = std::move(call), generation] {
-        {
-            std::lock_guard guard(S().lock);
-            if (S().generation != generation) return;
-        }
-        call();
-    });
 }
 
 } // namespace
@@ -67,7 +32,7 @@ void FirebaseService::CheckAndFixDependencies(CheckCallback onDone) {
     }
     if (answer == Answer::Never || !onDone) return;
     const DependencyStatus status = answer == Answer::Available ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
-    Deliver([onDone = std::move(onDone), status] { onDone(true, status); });
+    S().path.Send([onDone = std::move(onDone), status] { onDone(true, status); });
 }
 
 void FirebaseService::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -106,7 +71,7 @@ void FirebaseService::GetAnalyticsInstanceId(std::function<void(std::string)> on
         std::lock_guard guard(S().lock);
         id = S().instanceId;
     }
-    Deliver([onDone = std::move(onDone), id = std::move(id)] { onDone(id); });
+    S().path.Send([onDone = std::move(onDone), id = std::move(id)] { onDone(id); });
 }
 
 void FirebaseService::SetCrashlyticsCollectionEnabled(bool enabled) {
@@ -130,14 +95,8 @@ void FirebaseService::SetAnswer(Answer answer) {
     std::lock_guard guard(S().lock);
     S().answer = answer;
 }
-void FirebaseService::SetDelivery(Delivery delivery) {
-    std::lock_guard guard(S().lock);
-    S().delivery = delivery;
-}
-void FirebaseService::SetAnswerDelay(float seconds) {
-    std::lock_guard guard(S().lock);
-    S().delay = (std::isfinite(seconds) && seconds > 0.f) ? seconds : 0.f;
-}
+void FirebaseService::SetDelivery(Delivery delivery) { S().path.SetDelivery(delivery); }
+void FirebaseService::SetAnswerDelay(float seconds) { S().path.SetDelay(seconds); }
 void FirebaseService::SetInstanceId(std::string id) {
     std::lock_guard guard(S().lock);
     S().instanceId = std::move(id);
@@ -147,27 +106,16 @@ int FirebaseService::checkCount() {
     return S().checks;
 }
 
-void FirebaseService::WaitIdle() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard guard(S().lock);
-        workers.swap(S().workers);
-    }
-    for (auto& t : workers)
-        if (t.joinable()) t.join();
-}
+void FirebaseService::WaitIdle() { S().path.WaitIdle(); }
 
 void FirebaseService::ResetForTests() {
-    WaitIdle();
+    S().path.Reset();
     std::lock_guard guard(S().lock);
     S().answer = Answer::Available;
-    S().delivery = Delivery::EngineClock;
-    S().delay = kDefaultAnswerDelay;
     S().instanceId = "local-instance-0001";
     S().collection = false;
     S().crashCollection = false;
     S().fatal = false;
     S().checks = 0;
-    ++S().generation;
     S().properties.clear();
 }

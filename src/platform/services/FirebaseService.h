@@ -6,6 +6,7 @@
 // every time. It can instead answer on a worker thread of its own, as the real service does (for
 // the tests of the threading), answer "unavailable", or never answer.
 #include "platform/services/AnalyticsSink.h"
+#include "platform/services/ScriptedAnswer.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,7 @@
 class FirebaseService {
 public:
     enum class Answer { Available, Unavailable, Never };
-    enum class Delivery { EngineClock, WorkerThread };
+    using Delivery = ScriptedAnswer::Delivery;
     enum class DependencyStatus { Available, UnavailableOther };
 
     // A logged parameter: the kinds analytics keeps.

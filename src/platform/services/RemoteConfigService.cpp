@@ -1,7 +1,6 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/lang/Log.h"
 
@@ -18,15 +17,12 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
 struct State {
     std::mutex lock;
     RemoteConfigService::Answer answer = RemoteConfigService::Answer::Fetch;
-    RemoteConfigService::Delivery delivery = RemoteConfigService::Delivery::EngineClock;
-    float delay = RemoteConfigService::kDefaultAnswerDelay;
     double throttleSeconds = 60.0;
     std::function<double()> clock;
     RemoteConfigService::Info info;
@@ -38,13 +34,7 @@ struct State {
     double lastSuccess = 0.0;
     int fetches = 0;
     int fileReads = 0;
-    std::uint64_t generation = 0;
-    std::vector<std::thread> workers;
-
-    ~State() {
-        for (auto& t : workers)
-            if (t.joinable()) t.join();
-    }
+    ScriptedAnswer path{RemoteConfigService::kDefaultAnswerDelay};
 };
 
 State& S() {
@@ -53,30 +43,6 @@ State& S() {
 }
 
 double Now(State& s) { return s.clock ? s.clock() : Time::realtimeSinceStartupAsDouble(); }
-
-void Deliver(std::function<void()> call) {
-    State& s = S();
-    RemoteConfigService::Delivery delivery{};
-    float delay = 0.f;
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard guard(s.lock);
-        delivery = s.delivery;
-        delay = s.delay;
-        generation = s.generation;
-        if (delivery == RemoteConfigService::Delivery::WorkerThread) {
-            s.workers.emplace_back(std::move(call));
-            return;
-        }
-    }
-    Engine::CallAfter(delay, [call = std::move(call), generation] {
-        {
-            std::lock_guard guard(S().lock);
-            if (S().generation != generation) return;
-        }
-        call();
-    });
-}
 
 // The remote values in the data folder: none when the file is absent, nothing (logged) when it is
 // not one JSON object.
@@ -224,7 +190,7 @@ void RemoteConfigService::FetchAsync(double cacheExpirationSeconds, FetchContinu
         S().info.lastFetchStatus = LastFetchStatus::Pending;
     }
     if (answer == Answer::Never) return;
-    Deliver([cacheExpirationSeconds, answer, continuation = std::move(continuation)] {
+    S().path.Send([cacheExpirationSeconds, answer, continuation = std::move(continuation)] {
         const bool completed = Resolve(cacheExpirationSeconds, answer);
         if (continuation) continuation(completed);
     });
@@ -236,7 +202,7 @@ RemoteConfigService::Info RemoteConfigService::info() {
 }
 
 void RemoteConfigService::ActivateAsync(std::function<void(bool)> onDone) {
-    Deliver([onDone = std::move(onDone)] {
+    S().path.Send([onDone = std::move(onDone)] {
         bool activated = false;
         {
             std::lock_guard guard(S().lock);
@@ -269,14 +235,8 @@ void RemoteConfigService::SetAnswer(Answer answer) {
     std::lock_guard guard(S().lock);
     S().answer = answer;
 }
-void RemoteConfigService::SetDelivery(Delivery delivery) {
-    std::lock_guard guard(S().lock);
-    S().delivery = delivery;
-}
-void RemoteConfigService::SetAnswerDelay(float seconds) {
-    std::lock_guard guard(S().lock);
-    S().delay = (std::isfinite(seconds) && seconds > 0.f) ? seconds : 0.f;
-}
+void RemoteConfigService::SetDelivery(Delivery delivery) { S().path.SetDelivery(delivery); }
+void RemoteConfigService::SetAnswerDelay(float seconds) { S().path.SetDelay(seconds); }
 void RemoteConfigService::SetThrottleSeconds(double seconds) {
     std::lock_guard guard(S().lock);
     S().throttleSeconds = (std::isfinite(seconds) && seconds > 0.0) ? seconds : 0.0;
@@ -294,22 +254,12 @@ int RemoteConfigService::fileReadCount() {
     return S().fileReads;
 }
 
-void RemoteConfigService::WaitIdle() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard guard(S().lock);
-        workers.swap(S().workers);
-    }
-    for (auto& t : workers)
-        if (t.joinable()) t.join();
-}
+void RemoteConfigService::WaitIdle() { S().path.WaitIdle(); }
 
 void RemoteConfigService::ResetForTests() {
-    WaitIdle();
+    S().path.Reset();
     std::lock_guard guard(S().lock);
     S().answer = Answer::Fetch;
-    S().delivery = Delivery::EngineClock;
-    S().delay = kDefaultAnswerDelay;
     S().throttleSeconds = 60.0;
     S().clock = nullptr;
     S().info = {};
@@ -321,5 +271,4 @@ void RemoteConfigService::ResetForTests() {
     S().lastSuccess = 0.0;
     S().fetches = 0;
     S().fileReads = 0;
-    ++S().generation;
 }

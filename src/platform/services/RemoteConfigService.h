@@ -7,6 +7,7 @@
 // delay of unscaled time after the request, on the main thread; it can instead answer on a worker
 // thread of its own, fail, be throttled, stay pending or never answer.
 #include "platform/lang/Json.h"
+#include "platform/services/ScriptedAnswer.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ public:
     // reason; answer while the service still reports pending; report the task as unfinished;
     // never answer.
     enum class Answer { Fetch, Throttled, Error, Other, Pending, Incomplete, Never };
-    enum class Delivery { EngineClock, WorkerThread };
+    using Delivery = ScriptedAnswer::Delivery;
 
     struct Info {
         LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;

@@ -420,8 +420,13 @@ std::unique_ptr<GObject> UIPackage::BuildChild(const Json& child, GComponent& ow
         if (auto items = child.find("items"); items != child.end()) {
             if (items->is_number_integer()) list->SetNumItems(items->get<int>());
             else if (items->is_array())
-                for (const Json& item : *items)
+                for (const Json& item : *items) {
                     if (item.is_string()) list->AddItemFromPool(ResolveURL(item.get<std::string>()));
+                    // An item of the default kind with its own title (a row naming what it stands for).
+                    else if (item.is_object() && item.contains("title"))
+                        if (GObject* made = list->AddItemFromPool())
+                            if (auto* label = dynamic_cast<GLabel*>(made)) label->SetTitle(item.value("title", std::string()));
+                }
         }
         list->RefreshLayout();
     }

@@ -20,8 +20,8 @@
 // for another package's), xy, size, pivot, anchor, visible, touchable, grayed, alpha, text,
 // title, template (text variables), prompt, color ("#rrggbb" or "#rrggbbaa"), url, relation
 // ("root": sized with the root), gears, overrides (for a component child: text, visible or url
-// of its own named children); lists add defaultItem, items (a count of default items or a list
-// of components), layout ("column"/"row"), lineGap, columnGap, virtual, loop.
+// of its own named children); lists add defaultItem, items (a count of default items, or a list
+// of components and of {"title"}s: a default item with that title), layout ("column"/"row"), lineGap, columnGap, virtual, loop.
 // Gear types: display (pages), touchable, grayed, xy, text (values by page); pages by name or
 // index. Transition props: alpha, xy, scale, visible.
 //

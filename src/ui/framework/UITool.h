@@ -1,7 +1,6 @@
 #pragma once
 // Adds the UI packages to the toolkit once, queues the callbacks of everybody who asked for a
 // package while it is being added, and remembers which packages survive a clean-up.
-#include "library/SingletonBase.h"
 #include "platform/engine/Math.h"
 #include "platform/lang/Delegate.h"
 #include "platform/ui/GObject.h"
@@ -59,25 +58,4 @@ private:
     static inline std::map<std::string, std::vector<Action<>>> _dicFailedCallBack;
     static inline Func<bool, const std::string&> _calleeUseBandleMode;
     static inline Action<const std::string&, OnBandleLoaded> _calleeLoadBandle;
-};
-
-// The asset-bundle source of packages; present, not connected in this game (no package is in
-// bundle mode), but it loads a package's bundle from the UI folder of the streaming assets.
-class UIABandleProxy : public VorLabs::SingletonBase<UIABandleProxy> {
-public:
-    void Init() {}
-    void AppendSpecialKey(const std::string& pkName);
-    void AddFoceSyncPack(const std::string& packName);
-    bool UseBandleMode(const std::string&) const { return false; }
-    void InitSpecialKey() {}
-    std::string AbName2PackName(const std::string& abName) const;
-    // Loads "UI/" + the lower-case name through the bundle loader (at once for the packages of the
-    // force-sync list) and hands a bundle that arrives on with its package name.
-    void LoadBandle(const std::string& packageName, const UITool::OnBandleLoaded& onBandleLoaded);
-
-private:
-    friend class VorLabs::SingletonBase<UIABandleProxy>;
-    UIABandleProxy() = default;
-    std::map<std::string, std::string> _dictAbName2PackName;
-    std::vector<std::string> _lstFoceSyncPack;
 };

@@ -54,34 +54,9 @@ void FarmProgressComponent::Release(std::unique_ptr<FarmProgressComponent> compo
     if (component) component->Dispose();
 }
 
-namespace {
-
-// What a farm holds: its bar, fed with the farm's already clamped time left.
-class FarmBar final : public GameLogic::Homeland::IFarmProgressView {
-public:
-    explicit FarmBar(std::unique_ptr<FarmProgressComponent> bar) : bar_(std::move(bar)) {}
-    ~FarmBar() override {
-        if (bar_) FarmProgressComponent::Release(std::move(bar_));
-    }
-    void Show(bool isShow) override {
-        if (bar_) bar_->Show(isShow);
-    }
-    void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) override {
-        if (bar_) bar_->UpdateInfo(worldPos, leftTime, totalTime, rewardCount);
-    }
-
-private:
-    std::unique_ptr<FarmProgressComponent> bar_;
-};
-
-} // namespace
-
 void FarmProgressComponent::Install() {
-    Homeland::FarmProgressViews::create = []() -> std::unique_ptr<Homeland::IFarmProgressView> { return Create(); };
     GameLogic::Homeland::Farm::progressViewFactory = []() -> std::unique_ptr<GameLogic::Homeland::IFarmProgressView> {
-        std::unique_ptr<FarmProgressComponent> bar = Create();
-        if (!bar) return nullptr;
-        return std::make_unique<FarmBar>(std::move(bar));
+        return Create();
     };
 }
 
@@ -137,14 +112,6 @@ void FarmProgressComponent::UpdateInfo(const Vector3& worldPos, int leftTime, in
     _component->SetXY(camera != nullptr ? UIPositionOfScreen(screen) : Vector2(0.f));
     _inFront = camera == nullptr || screen.z > camera->nearClipPlane;
     _component->visible = _shown && _inFront;
-}
-
-void FarmProgressComponent::UpdateProgress(const Vector3& worldPos, int incomeInterval, std::int64_t timestamp,
-                                           std::int64_t now, int rewardCount) {
-    const std::int64_t left = static_cast<std::int64_t>(incomeInterval) - (now - timestamp);
-    // A clock set back leaves at most one whole interval to wait.
-    const int leftTime = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::max(incomeInterval, 0)));
-    UpdateInfo(worldPos, leftTime, incomeInterval, rewardCount);
 }
 
 Vector2 FarmProgressComponent::WorldToUIPosition(const Vector3& worldPos) const {

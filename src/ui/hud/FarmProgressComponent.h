@@ -15,7 +15,7 @@ class GComponent;
 class GObject;
 }
 
-class FarmProgressComponent : public Homeland::IFarmProgressView {
+class FarmProgressComponent : public GameLogic::Homeland::IFarmProgressView {
 public:
     // Puts the bar on the UI root's bar layer, which owns it from then on.
     explicit FarmProgressComponent(std::unique_ptr<UI::Game::UIcomFarmProgressBar> component);
@@ -23,7 +23,7 @@ public:
 
     static std::unique_ptr<FarmProgressComponent> Create();
     static void Release(std::unique_ptr<FarmProgressComponent> component);
-    // Lets the homeland farms make their bars.
+    // Lets the homeland farms make their bars; a farm's bar goes with the farm.
     static void Install();
 
     // The layer of the UI root that holds the bars over the world (the farms' and the farmers'):
@@ -33,9 +33,7 @@ public:
     static UIKit::GComponent* RootLayer();
 
     void Show(bool isShow) override;
-    void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount);
-    void UpdateProgress(const Vector3& worldPos, int incomeInterval, std::int64_t timestamp, std::int64_t now,
-                        int rewardCount) override;
+    void UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) override;
     Vector2 WorldToUIPosition(const Vector3& worldPos) const;
     void Dispose();
 

@@ -291,44 +291,31 @@ void GameMainWindow::ClickButton(int index) const {
     if (b != nullptr && b->visibleInHierarchy() && b->touchable) b->FireClick();
 }
 
-// ---- the spawner panel
+// ---- the bag list and the spawner panel
 
 void GameMainWindow::UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items) {
-    _bagSelectedIndex = curSelectedIndex;
-    _bagItems = items;
-    ++_bagListUpdates;
     if (_bagComponent) _bagComponent->UpdateBagList(curSelectedIndex, items);
 }
 
 void GameMainWindow::ShowSpawnerUpgradePanel() {
-    _spawnerPanel.shown = true;
     if (_upgradeSpawnerPanel) _upgradeSpawnerPanel->Show();
 }
 
 void GameMainWindow::UpdateSpawnerUpgradePanel(int level, const BigInteger& eggPrice, float spawnInterval,
                                                const BigInteger& upgradeCost, const Action<>& onUpgradeClick,
                                                const Action<>& onSwapClick) {
-    _spawnerPanel.level = level;
-    _spawnerPanel.eggPrice = eggPrice;
-    _spawnerPanel.spawnInterval = spawnInterval;
-    _spawnerPanel.upgradeCost = upgradeCost;
-    _spawnerPanel.onUpgradeClick = onUpgradeClick;
-    _spawnerPanel.onSwapClick = onSwapClick;
     if (_upgradeSpawnerPanel)
         _upgradeSpawnerPanel->UpdateEggSpawnerUpgradeInfo(level, eggPrice, spawnInterval, upgradeCost, onUpgradeClick,
                                                           onSwapClick);
 }
 
 void GameMainWindow::HideSpawnerUpgradePanel() {
-    _spawnerPanel.shown = false;
-    _spawnerPanel.onUpgradeClick = {};
     if (_upgradeSpawnerPanel) _upgradeSpawnerPanel->Hide();
 }
 
 // ---- the text tip and the fly effects
 
 void GameMainWindow::ShowTip(const std::string& tip, float duration, const Vector3& position, bool isWorldPosition) {
-    _tip = Tip{tip, duration, position, isWorldPosition};
     if (_uiPanel == nullptr || _uiPanel->txtTip == nullptr) return;
     UIKit::GTextField* text = _uiPanel->txtTip;
     text->SetText(tip);

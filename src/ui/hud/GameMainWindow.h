@@ -40,23 +40,6 @@ public:
         std::string title;
         std::string adId;
     };
-    // The spawner upgrade panel as last filled.
-    struct SpawnerUpgradePanel {
-        bool shown = false;
-        int level = 0;
-        BigInteger eggPrice;
-        float spawnInterval = 0.f;
-        BigInteger upgradeCost;
-        Action<> onUpgradeClick;
-        Action<> onSwapClick;
-    };
-    // The text tip as last asked for.
-    struct Tip {
-        std::string text;
-        float duration = 0.f;
-        Vector3 position{0.f};
-        bool isWorldPosition = false;
-    };
     static constexpr int ActionButtonCount = 8;
 
     // The fly effect from a root point to a counter's icon; the effect overlay installs it.
@@ -92,14 +75,8 @@ public:
     void PlayMoneyEffect(const Vector2& startPos);
     void PlayDiamondEffect(const Vector2& startPos);
 
-    // The bag list: the selected slot (-1 for none) and every slot (empty ones none), as last pushed.
+    // The bag list: the selected slot (-1 for none) and every slot (empty ones none).
     void UpdateBagList(int curSelectedIndex, const GameLogic::Bag::BagItems& items);
-    int bagSelectedIndex() const { return _bagSelectedIndex; }
-    const GameLogic::Bag::BagItems& bagItems() const { return _bagItems; }
-    int bagListUpdates() const { return _bagListUpdates; }
-
-    const SpawnerUpgradePanel& spawnerUpgradePanel() const { return _spawnerPanel; }
-    const Tip& tip() const { return _tip; }
 
     // What button `index` shows now.
     ActionButton button(int index) const;
@@ -155,11 +132,6 @@ private:
     Tweening::Sequence _showTipSeq;
     bool _subscribed = false;
 
-    SpawnerUpgradePanel _spawnerPanel;
-    Tip _tip;
-    int _bagSelectedIndex = -1;
-    GameLogic::Bag::BagItems _bagItems{};
-    int _bagListUpdates = 0;
     std::unique_ptr<BagComponent> _bagComponent;
     std::unique_ptr<UpgradeSpawnerPanelComponent> _upgradeSpawnerPanel;
     std::unique_ptr<TaskTipComponent> _taskTipComponent;

@@ -1,12 +1,28 @@
+#include "ui/preload/UIBannerPlaceHolder.h"
+
 #include "platform/engine/Screen.h"
 #include "platform/ui/UIConfig.h"
-#include "ui/bindings/PreloadBinder.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
 #include "ui/framework/UIStacker.h"
 
 #include <cmath>
 
 namespace UI::Preload {
+
+void UIBannerPlaceHolder::ConstructFromXML(const Json* description) {
+    GComponent::ConstructFromXML(description);
+    BindFields();
+    inst = this;
+}
+
+void UIBannerPlaceHolder::Dispose() {
+    if (inst == this) inst = nullptr;
+    GComponent::Dispose();
+}
+
+UIBannerPlaceHolder::~UIBannerPlaceHolder() {
+    if (inst == this) inst = nullptr;
+}
 
 void UIBannerPlaceHolder::ShowBanner() {
     const std::string scene = BannerScene;

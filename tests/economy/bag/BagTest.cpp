@@ -1,6 +1,8 @@
+#include "HudTestSupport.h"
 #include "PlayerTestSupport.h"
 
 #include "economy/bag/Bag.h"
+#include "economy/egg/EggFactory.h"
 #include "ui/hud/GameMainWindow.h"
 
 #include <gtest/gtest.h>
@@ -169,18 +171,21 @@ TEST_F(BagTest, RestoresOnlyTenSlotsAndCountsWhatIsThere) {
 }
 
 TEST_F(BagTest, AddingAndSelectingShowOnTheHudRemovingDoesNot) {
-    GameMainWindow hud;
-    GameMainWindow::inst = &hud;
+    const hudtest::ScopedHud open([this](const std::string& p, const std::string& j) { Put(p, j); });
+    ASSERT_NE(open.hud, nullptr);
+    GameMainWindow& hud = *open.hud;
+    const std::string egg = GameLogic::Egg::EggFactory::GetEggIconUrl(EnumEggType::TestEgg, EnumAddition::None);
+    ASSERT_FALSE(egg.empty());
+    EXPECT_EQ(hudtest::BagSlotIcon(hud, 0), "");
     bag.TryAddEgg(EnumEggType::TestEgg, EnumAddition::None, 3);
-    EXPECT_EQ(hud.bagListUpdates(), 1);
-    ASSERT_NE(hud.bagItems()[0], nullptr);
-    EXPECT_EQ(hud.bagItems()[0]->Id, 3);
+    EXPECT_EQ(hudtest::BagSlotIcon(hud, 0), egg);
+    EXPECT_EQ(hudtest::BagSlotIcon(hud, 1), "");
+    EXPECT_EQ(hudtest::SelectedBagSlot(hud), -1);
     bag.SelectItem(0);
-    EXPECT_EQ(hud.bagListUpdates(), 2);
-    EXPECT_EQ(hud.bagSelectedIndex(), 0);
+    EXPECT_EQ(hudtest::SelectedBagSlot(hud), 0);
     bag.RemoveItem(0);
-    EXPECT_EQ(hud.bagListUpdates(), 2);
-    GameMainWindow::inst = nullptr;
+    EXPECT_EQ(hudtest::BagSlotIcon(hud, 0), egg) << "the strip shows the slot until the next push";
+    EXPECT_EQ(hudtest::SelectedBagSlot(hud), 0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "HudTestSupport.h"
 #include "PlayerTestSupport.h"
 
 #include "core/save/SaveManager.h"
@@ -208,17 +209,18 @@ TEST_F(PlayerTest, SavesTheBagAndReloadsWithNothingSelectedOrHeld) {
         Object::DestroyImmediate(player->gameObject());
         Object::DestroyImmediate(GameObject::Find(Player::JoystickObjectName));
     }
-    GameMainWindow hud;
-    GameMainWindow::inst = &hud;
+    const hudtest::ScopedHud open([this](const std::string& p, const std::string& j) { Put(p, j); });
+    ASSERT_NE(open.hud, nullptr);
     Player* reloaded = StartPlayer();
     EXPECT_EQ(reloaded->bag().Count(), 3);
     EXPECT_EQ(reloaded->bag().GetItems()[2]->Id, 102);
     EXPECT_EQ(reloaded->bag().CurSelectedIndex(), -1);
     EXPECT_FALSE(reloaded->IsPlayerCurPickUpItem());
-    EXPECT_EQ(hud.bagSelectedIndex(), -1);
-    ASSERT_NE(hud.bagItems()[1], nullptr);
-    EXPECT_EQ(hud.bagItems()[1]->Id, 101);
-    GameMainWindow::inst = nullptr;
+    // The HUD shows the reloaded bag: three eggs, nothing highlighted.
+    const std::string egg = GameLogic::Egg::EggFactory::GetEggIconUrl(EnumEggType::TestEgg, EnumAddition::None);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(hudtest::BagSlotIcon(*open.hud, i), egg) << i;
+    EXPECT_EQ(hudtest::BagSlotIcon(*open.hud, 3), "");
+    EXPECT_EQ(hudtest::SelectedBagSlot(*open.hud), -1);
 }
 
 TEST_F(PlayerTest, ACorruptRecordStartsWithAnEmptyBag) {

@@ -227,8 +227,9 @@ TEST_F(Lines, UpgradePaysOrShowsTheTipAndStopsAtTheTop) {
     // Short of money: the tip, and nothing else changes.
     line->SetIsDirty(false);
     line->UpgradeEggSpawnerOnCurSelectedWorkbench();
-    EXPECT_EQ(hud_->tip().text, GameText::TIPS_NOT_ENOUGH_MONEY());
-    EXPECT_FALSE(hud_->tip().isWorldPosition);
+    ASSERT_NE(hudtest::TipText(*hud_), nullptr);
+    EXPECT_EQ(hudtest::TipText(*hud_)->text(), GameText::TIPS_NOT_ENOUGH_MONEY());
+    EXPECT_EQ(hudtest::TipRootPosition(*hud_), hud_->GetBuyButtonPosition()) << "at the buy button on the root";
     EXPECT_EQ(spawner->Level(), 2);
     EXPECT_FALSE(line->IsDirty());
 
@@ -248,7 +249,7 @@ TEST_F(Lines, UpgradePaysOrShowsTheTipAndStopsAtTheTop) {
     line->UpgradeEggSpawnerOnCurSelectedWorkbench();
     EXPECT_EQ(wallet.Money(), before);
     EXPECT_EQ(spawner->Level(), spawner->MaxLevel());
-    EXPECT_EQ(hud_->tip().text, "");
+    EXPECT_EQ(hudtest::TipText(*hud_)->text(), "");
 }
 
 TEST_F(Lines, TakeGivesTheEggBackAndStopsItsIncubation) {

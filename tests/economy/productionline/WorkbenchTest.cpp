@@ -3,6 +3,7 @@
 #include "ads/game/AdLabor.h"
 #include "ads/game/AdSceneName.h"
 #include "core/text/GameText.h"
+#include "platform/lang/Format.h"
 #include "economy/productionline/BoxGroup.h"
 #include "core/save/SaveManager.h"
 
@@ -127,19 +128,27 @@ TEST_F(Benches, SpawnerPanelOffersSwapOnlyWithSomethingInHand) {
     Player* player = StartPlayer();
     ProductionLine* line = StartLine(1, {true});
     GameMainWindow& hud = Hud();
+    for (int i = 0; i < 20; ++i) Frame(); // the HUD hides the panel once as it opens
     auto* spawner = GameLogic::Egg::EggSpawnerFactory::CreateEggSpawner(EnumEggType::TestEgg, EnumAddition::None, 1);
     Bench(line, 0)->PutSpawner(spawner);
     Select(line, 0);
+    UIKit::GObject* panel = hud.GetUIObject("comSpawnerUpgradePanel");
+    UIKit::GObject* swap = hud.GetUIObject("comSpawnerUpgradePanel.btnSwap");
+    auto* level = dynamic_cast<UIKit::GTextField*>(hud.GetUIObject("comSpawnerUpgradePanel.txtLevel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(swap, nullptr);
+    ASSERT_NE(level, nullptr);
     Bench(line, 0)->OnStayOptionTrigger();
-    ASSERT_TRUE(hud.spawnerUpgradePanel().shown);
-    EXPECT_EQ(hud.spawnerUpgradePanel().level, spawner->Level());
-    EXPECT_TRUE(hud.spawnerUpgradePanel().onSwapClick.IsEmpty());
+    ASSERT_TRUE(panel->visible);
+    EXPECT_EQ(level->text(), Format("{0} {1}", GameText::TIP_LEVEL(), spawner->Level()));
+    EXPECT_FALSE(swap->visible);
     ASSERT_TRUE(player->PickUpItem(MakeEgg(4)));
     Bench(line, 0)->OnStayOptionTrigger();
-    EXPECT_FALSE(hud.spawnerUpgradePanel().onSwapClick.IsEmpty());
+    EXPECT_TRUE(swap->visible);
 
     Bench(line, 0)->OnExitOptionTrigger();
-    EXPECT_FALSE(hud.spawnerUpgradePanel().shown);
+    for (int i = 0; i < 20; ++i) Frame(); // the hide transition runs 0.3 s
+    EXPECT_FALSE(panel->visible);
     EXPECT_EQ(line->PlayerCurSelectedWorkbench(), nullptr);
 }
 
@@ -159,7 +168,8 @@ TEST_F(Benches, LeavingAfterAnUpgradeTapRequestsAnInterstitialEvenWhenItFailed) 
 
     Select(line, 0);
     Bench(line, 0)->OnStayOptionTrigger();
-    hud.spawnerUpgradePanel().onUpgradeClick.Invoke(); // no money: fails
+    // The pay button's action, though the button refuses a player's tap without the money.
+    hud.GetUIObject("comSpawnerUpgradePanel.btnPay")->FireClick(); // no money: fails
     EXPECT_EQ(spawner->Level(), 2);
     Bench(line, 0)->OnExitOptionTrigger();
     EXPECT_EQ(InsertAdRequests(), 1);

@@ -397,7 +397,8 @@ TEST_F(EggShopTest, AFullBagKeepsTheEggInTheShopWithATip) {
         shop->CheckShowButtons();
         ASSERT_TRUE(hud.button(c.button).visible);
         hud.ClickButton(c.button);
-        EXPECT_EQ(hud.tip().text, "Bag is Full");
+        ASSERT_NE(hudtest::TipText(hud), nullptr);
+        EXPECT_EQ(hudtest::TipText(hud)->text(), "Bag is Full");
         EXPECT_NE(shop->CurSellingEgg(), nullptr);
     }
     EXPECT_TRUE(bought.empty());

@@ -23,6 +23,7 @@
 #include "ui/bindings/GameBinder.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/GameMainWindow.h"
+#include "ui/windows/EggShopUpgradeWindow.h"
 #include "ui/windows/GetNewSpawnerWindow.h"
 #include "ui/windows/HomelandUpgradeWindow.h"
 #include "ui/windows/TipWindow.h"
@@ -158,6 +159,14 @@ TEST_F(WindowScreensTest, EveryWindowDrawsEveryPictureItNames) {
 
     // The windows the world opens, opened here as the world would.
     OpenAndSave(WindowId::EGG_SHOP_UPGRADE, "egg-shop");
+    // Filled as the shop's luck spot fills it while the player stands on it.
+    if (auto* luck = WindowManager::GetWindow<EggShopUpgradeWindow>(WindowId::EGG_SHOP_UPGRADE);
+        luck != nullptr && GameLogic::EggShop::inst() != nullptr) {
+        luck->UpdateSpawnerUpgradePanel(GameLogic::EggShop::inst()->Level(), false, 0.f, Action<>(), Action<bool>());
+        Frames(20);
+        Save("egg-shop");
+        ExpectEveryPictureDrawn("egg-shop");
+    }
     CloseAll();
     OpenAndSave(WindowId::HOMELAND_UPGRADE, "homeland-farmers");
     if (auto* homeland = WindowManager::GetWindow<HomelandUpgradeWindow>(WindowId::HOMELAND_UPGRADE)) {
