@@ -123,7 +123,10 @@ void Farm::UpdateSpawner() {
     }
 }
 
-std::unique_ptr<DiamondResourceData> Farm::CalculateIncome() const {
+std::unique_ptr<DiamondResourceData> Farm::CalculateIncome() const { return std::make_unique<DiamondResourceData>(RewardCount()); }
+
+// The bar asks every frame: counted without making the resource.
+int Farm::RewardCount() const {
     int count = 0;
     if (_data != nullptr) {
         if (const auto* base = dynamic_cast<const DiamondResourceData*>(_data->BaseIncome.get())) count += base->Count;
@@ -133,7 +136,7 @@ std::unique_ptr<DiamondResourceData> Farm::CalculateIncome() const {
                 break;
             }
     }
-    return std::make_unique<DiamondResourceData>(count);
+    return count;
 }
 
 int Farm::CachedEggCount() const {
@@ -175,7 +178,7 @@ void Farm::CheckSpawn() {
 int Farm::GetIncomeIntervalSeconds() const { return std::max(1, _data != nullptr ? _data->IncomeInterval : 0); }
 
 bool Farm::TryGetTimedDiamondRewardCount(int& count) const {
-    count = CalculateIncome()->Count;
+    count = RewardCount();
     return count > 0;
 }
 
@@ -233,8 +236,6 @@ int Farm::TimeLeft(std::int64_t now) const {
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, interval));
 }
 
-int Farm::RewardCount() const { return CalculateIncome()->Count; }
-
 Vector3 Farm::UiPivotPosition() const {
     return _uiPivot.get() != nullptr ? _uiPivot->position() : transform()->position();
 }
@@ -244,6 +245,8 @@ void Farm::UpdateProgressComponent() {
     if (!_progressComponent && progressViewFactory) _progressComponent = progressViewFactory();
     if (!_progressComponent) return;
     _progressComponent->Show(isBuilt);
+    // A farm not built yet shows no bar: there is nothing to fill or place.
+    if (!isBuilt) return;
     _progressComponent->UpdateInfo(UiPivotPosition(), TimeLeft(FarmManager::GetCurrentTimestamp()),
                                    GetIncomeIntervalSeconds(), RewardCount());
 }

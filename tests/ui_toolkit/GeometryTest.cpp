@@ -2,6 +2,8 @@
 #include "ToolkitTestSupport.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 #include <cmath>
 
@@ -114,6 +116,55 @@ TEST_F(ToolkitTest, CentredAndFullScreenObjectsFollowTheRootWhenAsked) {
     full.Dispose();
     root.SetScreenSize(1080, 1920);
     EXPECT_EQ(full.size(), Vector2(1080, 2160)) << "a disposed object no longer follows";
+}
+
+// The frame walks only the branches that hold a scene object shown in the UI; one that joins,
+// leaves or moves with its branch must still be kept at its place on the UI plane.
+TEST_F(ToolkitTest, SceneObjectsShownInTheUIFollowTheirObjectWhereverTheirBranchGoes) {
+    class StageWindow : public Window {};
+    StageWindow window;
+    window.SetSize(1080, 1920);
+    auto* crowd = static_cast<GComponent*>(window.AddChild(std::make_unique<GComponent>()));
+    for (int i = 0; i < 5; ++i) crowd->AddChild(std::make_unique<GObject>());
+    window.Show();
+
+    // Built apart from the stage, then added: a component holding a video's object and a graph
+    // hosting an effect.
+    auto branch = std::make_unique<GComponent>();
+    auto* icon = branch->AddChild(std::make_unique<GObject>());
+    icon->SetXY(10, 20);
+    GameObject* shown = icon->displayObject();
+    shown->transform()->SetPosition(Vector3(0.f, 0.f, 7.f));
+    auto* holder = static_cast<GGraph*>(branch->AddChild(std::make_unique<GGraph>()));
+    holder->SetXY(30, 40);
+    GameObject* effect = GameObject::Create("Effect");
+    GoWrapper wrapper;
+    wrapper.SetWrapTarget(effect);
+    holder->SetNativeObject(&wrapper);
+    GComponent* placed = static_cast<GComponent*>(crowd->AddChild(std::move(branch)));
+
+    const auto expectAt = [](GameObject* g, const Vector2& root, float z, const char* what) {
+        const Vector3 p = g->transform()->position();
+        EXPECT_NEAR(p.x, UIPlanePoint(root).x, 1e-5f) << what;
+        EXPECT_NEAR(p.y, UIPlanePoint(root).y, 1e-5f) << what;
+        EXPECT_NEAR(p.z, z, 1e-5f) << what << ": the depth stays";
+    };
+    crowd->SetXY(100, 200); // moves the branch, not the objects themselves
+    GRoot::inst().Update();
+    expectAt(shown, {110, 220}, 7.f, "the video's object after its branch moved");
+    expectAt(effect, {130, 240}, 0.f, "the hosted effect after its branch moved");
+
+    // Off the stage a branch is not placed; back on it, it is again.
+    std::unique_ptr<GObject> taken = crowd->RemoveChild(placed);
+    crowd->SetXY(0, 0);
+    GRoot::inst().Update();
+    expectAt(shown, {110, 220}, 7.f, "a branch off the stage stays where it was");
+    window.AddChildAt(std::move(taken), 0);
+    window.SetXY(5, 5);
+    GRoot::inst().Update();
+    expectAt(shown, {15, 25}, 7.f, "the branch back on the stage, under the window itself");
+    expectAt(effect, {35, 45}, 0.f, "the hosted effect back on the stage");
+    holder->SetNativeObject(nullptr);
 }
 
 } // namespace

@@ -35,6 +35,8 @@ void ConveyerBelt::OnTriggerExit(Collider* other) {
 }
 
 void ConveyerBelt::FixedUpdate() {
+    // Most belts carry nothing most steps: no direction to work out then.
+    if (_lstRbNeedMove.empty()) return;
     const Vector3 forward = glm::normalize(transform()->forward());
     const Vector3 push = forward * speed * Time::fixedDeltaTime() * acceleration;
     for (int i = static_cast<int>(_lstRbNeedMove.size()) - 1; i >= 0; --i) {

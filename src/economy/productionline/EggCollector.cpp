@@ -207,8 +207,14 @@ void EggCollector::CheckPlayerState() {
 }
 
 void EggCollector::Update() {
-    if (TextMesh* text = _efficiencyText.get())
-        text->text = VorLabs::VorBigIntExtend::FormatToKMB(MoneyManager::inst().PlayerGetMoneyPerSecond()) + "/s";
+    TextMesh* text = _efficiencyText.get();
+    if (text == nullptr) return;
+    const BigInteger& rate = MoneyManager::inst().PlayerGetMoneyPerSecond();
+    if (_rateText.empty() || rate != _shownRate) {
+        _shownRate = rate;
+        _rateText = VorLabs::VorBigIntExtend::FormatToKMB(rate) + "/s";
+    }
+    if (text->text != _rateText) text->text = _rateText;
 }
 
 } // namespace GameLogic

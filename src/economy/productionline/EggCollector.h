@@ -11,6 +11,7 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextMesh.h"
+#include "platform/lang/BigInteger.h"
 
 #include <memory>
 #include <string>
@@ -77,6 +78,9 @@ private:
     bool _isDirty = false;
     bool _registered = false;
     bool _playerListening = false;
+    // The efficiency text and the rate it was made from (the rate changes on few frames).
+    BigInteger _shownRate;
+    std::string _rateText;
 };
 
 } // namespace GameLogic

@@ -2,6 +2,7 @@
 
 #include "platform/lang/Exceptions.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -88,7 +89,15 @@ const BigInteger& BigInteger::MinusOne() {
     return m;
 }
 
-std::string BigInteger::ToString() const { return v_.get_str(10); }
+std::string BigInteger::ToString() const {
+    // The HUD and the piles print money every frame: a value of one machine word skips GMP's buffer.
+    if (mpz_fits_slong_p(v_.get_mpz_t())) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, mpz_get_si(v_.get_mpz_t())).ptr;
+        return std::string(digits, end);
+    }
+    return v_.get_str(10);
+}
 
 double BigInteger::ToDouble() const {
     // Rounded to the nearest double (mpz_get_d would truncate); beyond double's range it gives

@@ -36,21 +36,51 @@ bool OnStage(const GObject& o) {
     const auto& all = GRoot::inst().windows();
     return std::find(all.begin(), all.end(), window) != all.end();
 }
-} // namespace
 
-void PlaceOnUIPlane(GObject& o) {
+GameObject* HostedObject(const GObject& o) {
+    if (!o.isGraph()) return nullptr;
+    const GoWrapper* wrapper = static_cast<const GGraph&>(o).nativeObject();
+    return wrapper != nullptr ? wrapper->wrapTarget() : nullptr;
+}
+
+// `o` is known to be on stage.
+void PlaceOnStage(GObject& o) {
     GameObject* display = o.hasDisplayObject() ? o.displayObject() : nullptr;
-    const auto* graph = dynamic_cast<const GGraph*>(&o);
-    GameObject* hosted = graph != nullptr && graph->nativeObject() != nullptr ? graph->nativeObject()->wrapTarget() : nullptr;
-    if ((display == nullptr && hosted == nullptr) || !OnStage(o)) return;
+    GameObject* hosted = HostedObject(o);
+    if (display == nullptr && hosted == nullptr) return;
     const Vector3 at = UIPlanePoint(o.LocalToRoot({0.f, 0.f}));
     for (GameObject* g : {display, hosted})
         if (g != nullptr) g->transform()->SetPosition(Vector3(at.x, at.y, g->transform()->position().z));
 }
 
+void SyncOnStage(GObject& o) {
+    if (!o.holdsPlacedObjects()) return;
+    PlaceOnStage(o);
+    if (!o.isComponent()) return;
+    const auto& c = static_cast<const GComponent&>(o);
+    for (int i = 0; i < c.numChildren(); ++i) SyncOnStage(*c.GetChildAt(i));
+}
+} // namespace
+
+void PlaceOnUIPlane(GObject& o) {
+    if ((!o.hasDisplayObject() && HostedObject(o) == nullptr) || !OnStage(o)) return;
+    PlaceOnStage(o);
+}
+
+void GObject::AddPlacedUp(int n) {
+    for (GObject* o = this; o != nullptr; o = o->parent_) o->placedBelow_ += n;
+}
+
+void GObject::MarkPlaced() {
+    if (placed_) return;
+    placed_ = true;
+    AddPlacedUp(1);
+}
+
 GameObject* GObject::displayObject() {
     if (display_.get() == nullptr) {
         display_ = GameObject::Create(name.empty() ? std::string("GObject") : name);
+        MarkPlaced();
         PlaceOnUIPlane(*this);
     }
     return display_.get();
@@ -74,13 +104,13 @@ Vector2 RootPointOfUIPlane(const Vector3& planePoint) { return {planePoint.x * k
 
 void GGraph::SetNativeObject(GoWrapper* wrapper) {
     native_ = wrapper;
+    if (wrapper != nullptr) MarkPlaced();
     PlaceOnUIPlane(*this);
 }
 
+// The whole tree under one top shares that top's stage: asked once.
 void SyncUIPlane(GObject& o) {
-    PlaceOnUIPlane(o);
-    if (auto* c = dynamic_cast<GComponent*>(&o))
-        for (int i = 0; i < c->numChildren(); ++i) SyncUIPlane(*c->GetChildAt(i));
+    if (o.holdsPlacedObjects() && OnStage(o)) SyncOnStage(o);
 }
 
 void GObject::SetSize(float width, float height) {
@@ -245,7 +275,7 @@ void GObject::BringToFront() {
 
 // --- GComponent
 
-GComponent::GComponent() = default;
+GComponent::GComponent() { isComponent_ = true; }
 GComponent::~GComponent() = default;
 
 GObject* GComponent::AddChild(std::unique_ptr<GObject> child) { return AddChildAt(std::move(child), numChildren()); }
@@ -253,6 +283,7 @@ GObject* GComponent::AddChild(std::unique_ptr<GObject> child) { return AddChildA
 GObject* GComponent::AddChildAt(std::unique_ptr<GObject> child, int index) {
     if (!child) return nullptr;
     child->parent_ = this;
+    if (child->placedBelow_ != 0) AddPlacedUp(child->placedBelow_);
     index = std::clamp(index, 0, numChildren());
     GObject* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
@@ -296,6 +327,7 @@ std::unique_ptr<GObject> GComponent::RemoveChild(GObject* child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GObject> out = std::move(*it);
     children_.erase(it);
+    if (out->placedBelow_ != 0) AddPlacedUp(-out->placedBelow_);
     out->parent_ = nullptr;
     return out;
 }

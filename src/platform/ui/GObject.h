@@ -137,7 +137,22 @@ public:
     // Expires when the object is destroyed, so a holder of a plain pointer can tell it is gone.
     std::weak_ptr<const void> lifeToken() const { return life_; }
 
+    // The kind without a cast: the frame's walk over the whole UI asks every object.
+    bool isComponent() const { return isComponent_; }
+    bool isGraph() const { return isGraph_; }
+    // This object or one below it has (or once had) a scene object kept on the UI plane; the
+    // frame's walk skips the branches that have none.
+    bool holdsPlacedObjects() const { return placedBelow_ != 0; }
+
+protected:
+    bool isComponent_ = false;
+    bool isGraph_ = false;
+    void MarkPlaced();
+
 private:
+    void AddPlacedUp(int n);
+    int placedBelow_ = 0;
+    bool placed_ = false;
     friend class GComponent;
     Ref<GameObject> display_;
     std::shared_ptr<const void> life_ = std::make_shared<const char>(0);
@@ -250,6 +265,7 @@ public:
 // takes touches while visible (a touch area over another window's button).
 class GGraph : public GObject {
 public:
+    GGraph() { isGraph_ = true; }
     Color color{0.f, 0.f, 0.f, 0.f};
     float lineSize = 0.f;
     Color lineColor{0.f, 0.f, 0.f, 1.f};

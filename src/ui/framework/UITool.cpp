@@ -116,6 +116,11 @@ void UITool::ResetForTests() {
     UIKit::UIPackage::RemoveAllPackages();
 }
 
+void UITool::SetPlainText(UIKit::GTextField* field, const std::string& value) {
+    if (field == nullptr || (!field->templateVars && field->rawText() == value && field->text() == value)) return;
+    field->SetText(value);
+}
+
 Vector2 UITool::WorldPosToUIGlobalPos(const Vector3& worldPos) {
     const Camera* camera = Camera::main();
     if (camera == nullptr) return Vector2(0.f);

@@ -38,6 +38,10 @@ public:
     static Vector3 UIGlobalPosToWorldPos(const Vector2& uiGlobalPos, float cameraForwardZ);
     static Vector3 UILocalPosToWorldPos(const UIKit::GObject& component, const Vector2& localPos, float cameraForwardZ);
 
+    // Sets a plain text (no markup, no variables) unless the field shows exactly that already:
+    // the HUD's counters and the world bars are fed every frame with mostly the same text.
+    static void SetPlainText(UIKit::GTextField* field, const std::string& value);
+
     static const std::vector<std::string>& AddedPackages() { return _lstPackAdded; }
     static void ResetForTests();
 

@@ -6,6 +6,7 @@
 #include "platform/lang/Format.h"
 #include "platform/ui/Window.h"
 #include "ui/bindings/GameBinder.h"
+#include "ui/framework/UITool.h"
 
 #include <algorithm>
 
@@ -88,19 +89,38 @@ double FarmProgressComponent::ProgressOf(int leftTime, int totalTime) {
 
 void FarmProgressComponent::UpdateInfo(const Vector3& worldPos, int leftTime, int totalTime, int rewardCount) {
     if (!_component) return;
+    // A hidden bar (a farm not built yet) is not filled, placed or asked of the camera: whoever
+    // shows it feeds it again at once.
+    if (!_shown) {
+        _component->visible = false;
+        return;
+    }
     _component->SetValue(ProgressOf(leftTime, totalTime));
-    if (_component->Title != nullptr) _component->Title->SetText(FormatLeftTime(leftTime));
-    if (_component->txtRewardCount != nullptr) _component->txtRewardCount->SetText(Format("+{0}", rewardCount));
-    _component->SetXY(WorldToUIPosition(worldPos));
+    // Most frames show the same second: its text is made again only when it changes.
+    if (leftTime != _leftTime || _leftText.empty()) {
+        _leftTime = leftTime;
+        _leftText = FormatLeftTime(leftTime);
+    }
+    UITool::SetPlainText(_component->Title, _leftText);
+    if (rewardCount != _rewardCount || _rewardText.empty()) {
+        _rewardCount = rewardCount;
+        _rewardText = Format("+{0}", rewardCount);
+    }
+    UITool::SetPlainText(_component->txtRewardCount, _rewardText);
     const Camera* camera = Camera::main();
-    _inFront = camera == nullptr || camera->WorldToScreenPoint(worldPos).z > camera->nearClipPlane;
+    const Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(worldPos) : Vector3(0.f);
+    _component->SetXY(camera != nullptr ? UIPositionOfScreen(screen) : Vector2(0.f));
+    _inFront = camera == nullptr || screen.z > camera->nearClipPlane;
     _component->visible = _shown && _inFront;
 }
 
 Vector2 FarmProgressComponent::WorldToUIPosition(const Vector3& worldPos) const {
     const Camera* camera = Camera::main();
     if (camera == nullptr || !_component) return Vector2(0.f);
-    const Vector3 screen = camera->WorldToScreenPoint(worldPos);
+    return UIPositionOfScreen(camera->WorldToScreenPoint(worldPos));
+}
+
+Vector2 FarmProgressComponent::UIPositionOfScreen(const Vector3& screen) const {
     const float scale = UIKit::GRoot::inst().contentScaleFactor();
     const Vector2 stage(screen.x, static_cast<float>(Screen::height()) - screen.y);
     const Vector2 root = scale > 0.f ? stage / scale : stage;

@@ -45,7 +45,12 @@ public:
     UI::Game::UIcomFarmProgressBar* component() const { return _component; }
 
 private:
+    Vector2 UIPositionOfScreen(const Vector3& screen) const;
+
     UI::Game::UIcomFarmProgressBar* _component = nullptr; // owned by the root layer
+    // The texts last made, kept so a frame that shows the same ones does not make them again.
+    int _leftTime = 0, _rewardCount = 0;
+    std::string _leftText, _rewardText;
     bool _shown = true;
     bool _inFront = true; // a point behind the camera would be drawn mirrored: hidden instead
 

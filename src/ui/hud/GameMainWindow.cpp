@@ -13,6 +13,7 @@
 #include "tasks/AchievementManager.h"
 #include "tasks/DailyTaskManager.h"
 #include "ui/framework/GuideableFrame.h"
+#include "ui/framework/UITool.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/hud/BagComponent.h"
 #include "ui/hud/FarmProgressComponent.h"
@@ -170,14 +171,20 @@ void GameMainWindow::LotteryInsertAdGift() {
 void GameMainWindow::UpdateCounters() {
     if (_uiPanel == nullptr) return;
     const MoneyManager& wallet = MoneyManager::inst();
-    if (UI::Game::UIitemCounter* money = _uiPanel->comMoneyCounter; money != nullptr && money->count != nullptr)
-        money->count->SetText(VorLabs::VorBigIntExtend::FormatToKMB(wallet.Money()));
+    if (UI::Game::UIitemCounter* money = _uiPanel->comMoneyCounter; money != nullptr && money->count != nullptr) {
+        // The wallet changes on few frames: its text is made again only then.
+        if (_moneyText.empty() || wallet.Money() != _shownMoney) {
+            _shownMoney = wallet.Money();
+            _moneyText = VorLabs::VorBigIntExtend::FormatToKMB(_shownMoney);
+        }
+        UITool::SetPlainText(money->count, _moneyText);
+    }
     if (UI::Game::UIitemCounter* tickets = _uiPanel->comAdTicketCounter) {
         tickets->visible = wallet.AdTicketCount() > 0;
-        if (tickets->count != nullptr) tickets->count->SetText(std::to_string(wallet.AdTicketCount()));
+        if (tickets->count != nullptr) UITool::SetPlainText(tickets->count, std::to_string(wallet.AdTicketCount()));
     }
     if (UI::Game::UIitemCounter* diamonds = _uiPanel->comDiamondCounter; diamonds != nullptr && diamonds->count != nullptr)
-        diamonds->count->SetText(std::to_string(wallet.DiamondCount()));
+        UITool::SetPlainText(diamonds->count, std::to_string(wallet.DiamondCount()));
 }
 
 void GameMainWindow::OnPlayerMoneyPerSecondChanged(const BigInteger& rate) {

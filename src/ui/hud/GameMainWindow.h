@@ -125,6 +125,9 @@ private:
     void UnbindMenuClicks();
 
     UI::Game::UIGameMainFrame* _uiPanel = nullptr;
+    // The money counter's text and the amount it was made from.
+    BigInteger _shownMoney;
+    std::string _moneyText;
     std::unique_ptr<ListGameMainWindowButton> _lstButton;
     Tweening::Sequence _showTipSeq;
     bool _subscribed = false;
