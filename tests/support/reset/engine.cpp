@@ -1,8 +1,10 @@
-// The engine stand-in: every scene object, template and routine, time, the application's state.
+// The engine stand-in: every scene object, template and routine, time, the application's state,
+// the preferences held in memory.
 #include "support/ResetBetweenTests.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
 
 namespace {
@@ -10,5 +12,8 @@ const testreset::Step kEngine(testreset::kEngine, "the engine", [] { Engine::Res
 const testreset::Step kApplication(testreset::kStatics, "the application", [] {
     Application::ResetForTests();
     Screen::ResetForTests();
+    // Read again from the next test's data folder, as a new run would.
+    PlayerPrefs::SetFaultHook({});
+    PlayerPrefs::Reload();
 });
 } // namespace
