@@ -5,10 +5,12 @@
 // them.
 namespace testreset {
 
-// When a step runs: lower first. The windows and scene objects go before the singletons they
-// call from their teardown, and the event slots and log listeners last, once nothing is left to
-// unsubscribe.
+// When a step runs: lower first. The callbacks a test may have left in the shared slots point
+// into its finished frame, so they go before anything else can raise them; the windows and scene
+// objects go before the singletons they call from their teardown, and the event slots and log
+// listeners once more at the end, for what the teardown added.
 enum Order : int {
+    kCallbacks = 0,     // event slots and log listeners, before anything is torn down
     kWindows = 100,     // windows, UI packages, the HUD's statics
     kAds = 200,         // the ad layer's registries
     kEngine = 300,      // every scene object, template, routine; time from zero

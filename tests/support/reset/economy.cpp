@@ -6,5 +6,6 @@
 
 namespace {
 const testreset::Step kShop(testreset::kStatics, "the shop's draws", [] { GameLogic::EggShop::SetRandomSource({}, {}); });
+const testreset::Step kCallbacks(testreset::kCallbacks, "the game's event slots", [] { GameLogic::MsgType::ResetForTests(); });
 const testreset::Step kSlots(testreset::kSlots, "the game's event slots", [] { GameLogic::MsgType::ResetForTests(); });
 } // namespace

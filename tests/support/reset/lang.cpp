@@ -6,5 +6,6 @@
 
 namespace {
 const testreset::Step kClock(testreset::kStatics, "the UTC clock", [] { DateTime::SetUtcNowProvider({}); });
+const testreset::Step kListeners(testreset::kCallbacks, "the log's listeners", [] { Log::ResetForTests(); });
 const testreset::Step kLog(testreset::kLog, "the log", [] { Log::ResetForTests(); });
 } // namespace

@@ -31,5 +31,6 @@ const testreset::Step kStatics(testreset::kStatics, "the library", [] {
     VorLabs::LoaderCluster::_calleeUrl2Headers = {};
     VorLabs::LoaderCluster::_calleeRequireHeaders = {};
 });
+const testreset::Step kCallbacks(testreset::kCallbacks, "the library's message slots", [] { VorLabs::MsgType::ResetForTests(); });
 const testreset::Step kSlots(testreset::kSlots, "the library's message slots", [] { VorLabs::MsgType::ResetForTests(); });
 } // namespace
