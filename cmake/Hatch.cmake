@@ -78,12 +78,13 @@ endfunction()
 
 # hatch_whole_run(<target> <name> [ENVIRONMENT vars...])
 # Besides one process per test, CTest runs the program whole once, its tests shuffled with a
-# fixed seed, so state one test leaves to the next shows up, the same way every time.
+# fixed seed, so state one test leaves to the next shows up, the same way every time. Label
+# "whole": the dev and ci test presets leave it out, dev-whole and ci-whole run only it (after
+# the per-test run, as scripts/test does: a program's tests share their folders).
 function(hatch_whole_run target name)
   cmake_parse_arguments(A "" "" "ENVIRONMENT" ${ARGN})
   add_test(NAME whole.${name} COMMAND ${target} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1)
-  # Started first: it is the longest run of its program.
-  set_tests_properties(whole.${name} PROPERTIES TIMEOUT 600 COST 10000 LABELS "whole;${name}")
+  set_tests_properties(whole.${name} PROPERTIES TIMEOUT 600 LABELS "whole;${name}")
   if(A_ENVIRONMENT)
     set_tests_properties(whole.${name} PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}")
   endif()
