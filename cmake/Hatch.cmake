@@ -30,9 +30,69 @@ function(hatch_area name)
   endif()
 endfunction()
 
+# hatch_test_resets(<target>)
+# Gives a test program the reset between tests (tests/support/ResetBetweenTests.cpp) and the
+# reset steps of every hatch_ library it links (tests/support/reset/<library>.cpp), so it also
+# passes run whole. Deferred to the end of the calling folder, once its links are all named.
+function(hatch_test_resets target)
+  # A deferred call reads its arguments when it runs: put the name in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _hatch_test_resets_now [[${target}]])")
+endfunction()
+
+function(_hatch_test_resets_now target)
+  get_target_property(todo ${target} LINK_LIBRARIES)
+  set(seen)
+  while(todo)
+    list(POP_FRONT todo t)
+    # The whole-archive links name their libraries as $<TARGET_FILE:hatch_x>.
+    if(t MATCHES "^\\$<TARGET_FILE:(.+)>$")
+      set(t "${CMAKE_MATCH_1}")
+    endif()
+    if(NOT TARGET "${t}" OR "${t}" IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${t}")
+    get_target_property(kind ${t} TYPE)
+    get_target_property(links ${t} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND todo ${links})
+    endif()
+    if(NOT kind STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${t} LINK_LIBRARIES)
+      if(links)
+        list(APPEND todo ${links})
+      endif()
+    endif()
+  endwhile()
+  set(support "${CMAKE_SOURCE_DIR}/tests/support")
+  target_sources(${target} PRIVATE "${support}/ResetBetweenTests.cpp")
+  file(GLOB step_files CONFIGURE_DEPENDS "${support}/reset/*.cpp")
+  foreach(steps IN LISTS step_files)
+    get_filename_component(library "${steps}" NAME_WE)
+    if("hatch_${library}" IN_LIST seen)
+      target_sources(${target} PRIVATE "${steps}")
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+endfunction()
+
+# hatch_whole_run(<target> <name> [ENVIRONMENT vars...])
+# Besides one process per test, CTest runs the program whole once, its tests shuffled with a
+# fixed seed, so state one test leaves to the next shows up, the same way every time. Label
+# "whole": the dev and ci test presets leave it out, dev-whole and ci-whole run only it (after
+# the per-test run, as scripts/test does: a program's tests share their folders).
+function(hatch_whole_run target name)
+  cmake_parse_arguments(A "" "" "ENVIRONMENT" ${ARGN})
+  add_test(NAME whole.${name} COMMAND ${target} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1)
+  set_tests_properties(whole.${name} PROPERTIES TIMEOUT 600 LABELS "whole;${name}")
+  if(A_ENVIRONMENT)
+    set_tests_properties(whole.${name} PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}")
+  endif()
+endfunction()
+
 # hatch_tests(<area> DEPS targets...)
-# One GoogleTest executable per area; every test runs in its own process under CTest,
-# so singletons and statics start fresh in each test.
+# One GoogleTest executable per area; every test runs in its own process under CTest, and the
+# program run whole resets the shared state between tests (hatch_test_resets).
 function(hatch_tests area)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -44,6 +104,8 @@ function(hatch_tests area)
     HATCH_ASSETS_DIR="${HATCH_ASSETS_DIR}"
     HATCH_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   hatch_warnings(${target})
+  hatch_test_resets(${target})
+  hatch_whole_run(${target} ${area})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -18,6 +18,12 @@ void ManagerMgr::Init() {
     MonoMgr::inst().AddUpdateListener(&ManagerMgr::Update);
 }
 
+void ManagerMgr::ResetForTests() {
+    _managers.clear();
+    _managersWait2Add.clear();
+    _isInit = false;
+}
+
 void ManagerMgr::AddManager(IManager* manager) {
     if (manager == nullptr) {
         Debug::LogError("ManagerMgr.AddManager: manager is null");

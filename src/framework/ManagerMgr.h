@@ -23,6 +23,9 @@ public:
     // Unhooks the loop and shuts every manager down, queued ones included, highest Priority first.
     static void Shutdown();
 
+    // Forgets every manager and the hook, without shutting them down (tests).
+    static void ResetForTests();
+
     static bool IsInit() { return _isInit; }
     static const std::vector<IManager*>& Managers() { return _managers; }
 

@@ -25,6 +25,19 @@ struct MsgType {
     static inline DelegateDef::calleeVoid SHOW_VIDEO_AD;
     // The game-master mode became unlocked.
     static inline DelegateDef::calleeVoid GM_STATE_CHANGE;
+
+    // Empties every slot (tests).
+    static void ResetForTests() {
+        MSG_THIRD_INIT = {};
+        NO_AD_UPDATE = {};
+        LOBBY_MAIN_OPEN = {};
+        LOBBY_THIRD_INIT_COMPLETE = {};
+        UMP_INIT = {};
+        AD_VIDEO_STATE_CHANGE = {};
+        SHOW_INSERT_AD = {};
+        SHOW_VIDEO_AD = {};
+        GM_STATE_CHANGE = {};
+    }
 };
 
 } // namespace VorLabs

@@ -1,12 +1,14 @@
 #pragma once
 // One lazily created instance of a plain class. Creation is thread-safe, and a constructor's
 // failure is kept: every later read of inst() raises the same error again and no second instance
-// is ever tried (the configuration tables rely on that).
+// is ever tried (the configuration tables rely on that). The game never destroys one; a test run
+// destroys them all between tests (SingletonReset), a kept failure staying as it is.
 //
 //   class MoneyManager : public VorLabs::SingletonBase<MoneyManager> {
 //       friend class VorLabs::SingletonBase<MoneyManager>;
 //       MoneyManager();
 //   };
+#include "library/SingletonReset.h"
 #include "platform/lang/Exceptions.h"
 
 #include <atomic>
@@ -43,16 +45,22 @@ private:
             throw InvalidOperationException("A singleton's constructor read its own instance");
         creating_ = std::this_thread::get_id();
         try {
-            // Never destroyed: managers live as long as the process.
+            // Managers live as long as the process; only a test run destroys them.
             T* p = new T();
             creating_ = {};
             instance_.store(p, std::memory_order_release);
+            SingletonReset::Track(&Destroy);
             return *p;
         } catch (...) {
             creating_ = {};
             failure_ = std::current_exception();
             throw;
         }
+    }
+
+    static void Destroy() {
+        std::lock_guard lock(mutex_);
+        delete instance_.exchange(nullptr, std::memory_order_acq_rel);
     }
 
     static inline std::atomic<T*> instance_{nullptr};

@@ -51,6 +51,12 @@ void TimeManager::ClearInvoke() {
     _dicTimer.clear();
 }
 
+void TimeManager::ResetForTests() {
+    _dicTimer.clear();
+    _timeId = 0;
+    _playingTime = 0.f;
+}
+
 void TimeManager::Update(float _deltaTime) {
     if (_deltaTime == 0.f) return;
     _playingTime += _deltaTime;

@@ -47,6 +47,8 @@ public:
     static void Remove(std::uint32_t timerId);
     static void Remove(const void* target);
     static void ClearInvoke();
+    // No timers, ids from 1 again, no playing time (tests).
+    static void ResetForTests();
 
     static void Update(float _deltaTime);
     static float GetPlayingTime();

@@ -9,6 +9,7 @@
 #include "ads/core/VuvAdBroker.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/lang/Log.h"
+#include "support/ScopedLogListener.h"
 
 using namespace Ad;
 using adtest::AdCoreTest;
@@ -59,12 +60,12 @@ TEST_F(TraderTest, AnAsynchronousDeploymentHandsItsFourStepsToTheInvokerInOrder)
 
 TEST_F(TraderTest, WithoutAnInvokerTheAsynchronousDeploymentIsRefused) {
     std::vector<std::string> errors;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
     bool closed = false;
     EXPECT_FALSE(ADTrader::inst().DeployAsync(OneScene(), [&] { closed = true; }));
-    Log::RemoveListener(id);
+    listener.Remove();
     EXPECT_FALSE(closed);
     EXPECT_EQ(ADSceneBase::FetchScene("s"), nullptr);
     ASSERT_EQ(errors.size(), 1u);

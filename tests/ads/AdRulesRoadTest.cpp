@@ -4,6 +4,7 @@
 
 #include "economy/productionline/EggSaleOffice.h"
 #include "ui/framework/OcclusionFullWinExtend.h"
+#include "support/ScopedLogListener.h"
 
 using namespace adroad;
 using GameLogic::FeatureEnum;
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Switch, NoAdsRoad,
 // Network ad-unit ids and device ids stay out of the log at info level and above.
 TEST_F(AdRoad, TheLogNamesNoUnitOrDeviceId) {
     std::vector<std::string> lines;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level != LogLevel::Debug) lines.push_back(line);
     });
     adsim::AdNetwork::Script(kVideoId, [] { Script s; s.failMidShow = true; return s; }());
@@ -175,7 +176,7 @@ TEST_F(AdRoad, TheLogNamesNoUnitOrDeviceId) {
     ASSERT_TRUE(RunUntil([] { return ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_MONEY_BOX); }, 5));
     AdLabor::ShowVideo(AdSceneName::SCN_VIDEO_MONEY_BOX, Action<bool>([](bool) {}));
     Run(10);
-    Log::RemoveListener(id);
+    listener.Remove();
     std::vector<std::string> secrets{"ca-app-pub-", Ad::VuvAdBroker::DEV_TEST_DEVICE};
     for (const auto& d : Ad::VuvAdBroker::FixedTestDevices()) secrets.push_back(d);
     for (const auto& line : lines) {

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,16 +100,19 @@ protected:
     static FakeUnit& U(const std::string& code) {
         auto* u = dynamic_cast<FakeUnit*>(Ad::ADUnitBase::FetchUnit(code));
         EXPECT_NE(u, nullptr) << code;
+        if (u == nullptr) throw std::logic_error("no unit " + code);  // ends the test, not the program
         return *u;
     }
     static Ad::ADGroup& G(const std::string& code) {
         auto* g = Ad::ADGroup::FetchGroup(code);
         EXPECT_NE(g, nullptr) << code;
+        if (g == nullptr) throw std::logic_error("no group " + code);  // ends the test, not the program
         return *g;
     }
     static Ad::ADSceneBase& S(const std::string& code) {
         auto* s = Ad::ADSceneBase::FetchScene(code);
         EXPECT_NE(s, nullptr) << code;
+        if (s == nullptr) throw std::logic_error("no scene " + code);  // ends the test, not the program
         return *s;
     }
     const CollectedEvent* Last(const std::string& name) const {

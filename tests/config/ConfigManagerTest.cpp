@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Json.h"
+#include "support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -55,48 +56,56 @@ TEST(ConfigManager, LoadsAllTablesOnceInRegistryOrder) {
     EXPECT_EQ(source.asked.size(), 16u);
 }
 
+// A failed load stays for the life of the process: the tests that make one run in a process of
+// their own.
 TEST(ConfigManager, FailedLoadIsKeptAndNeverRetried) {
-    MemoryTexts source;
-    source.texts["tbegg"] = R"([{"type": 2}])";
-    source.Install();
-    std::string first;
-    try {
-        ConfigManager::inst();
-        FAIL();
-    } catch (const cfg::ConfigSerializationError& e) {
-        first = e.what();
-        EXPECT_EQ(e.File(), "tbegg");
-        EXPECT_EQ(e.Path(), "[0].addition");
-    }
-    EXPECT_EQ(source.asked, (std::vector<std::string>{"tbinsertadturntable", "tbegg"}));
+    testsupport::InFreshProcess([] {
+        MemoryTexts source;
+        source.texts["tbegg"] = R"([{"type": 2}])";
+        source.Install();
+        std::string first;
+        try {
+            ConfigManager::inst();
+            FAIL();
+        } catch (const cfg::ConfigSerializationError& e) {
+            first = e.what();
+            EXPECT_EQ(e.File(), "tbegg");
+            EXPECT_EQ(e.Path(), "[0].addition");
+        }
+        EXPECT_EQ(source.asked, (std::vector<std::string>{"tbinsertadturntable", "tbegg"}));
 
-    // Mending the data does not help: the first failure stands and nothing is read again.
-    source.texts = cfgtest::ValidTexts();
-    EXPECT_THROW(ConfigManager::inst(), cfg::ConfigSerializationError);
-    EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), first);
-    EXPECT_EQ(source.asked.size(), 2u);
-    EXPECT_FALSE(ConfigManager::HasInstance());
+        // Mending the data does not help: the first failure stands and nothing is read again.
+        source.texts = cfgtest::ValidTexts();
+        EXPECT_THROW(ConfigManager::inst(), cfg::ConfigSerializationError);
+        EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), first);
+        EXPECT_EQ(source.asked.size(), 2u);
+        EXPECT_FALSE(ConfigManager::HasInstance());
+    });
 }
 
 TEST(ConfigManager, MissingFileIsNamed) {
-    MemoryTexts source;
-    source.texts.erase("tbstage");
-    source.Install();
-    try {
-        ConfigManager::inst();
-        FAIL();
-    } catch (const IOException& e) {
-        EXPECT_STREQ(e.what(), "Config table not found: Configs/tbstage");
-    }
+    testsupport::InFreshProcess([] {
+        MemoryTexts source;
+        source.texts.erase("tbstage");
+        source.Install();
+        try {
+            ConfigManager::inst();
+            FAIL();
+        } catch (const IOException& e) {
+            EXPECT_STREQ(e.what(), "Config table not found: Configs/tbstage");
+        }
+    });
 }
 
 TEST(ConfigManager, TextThatIsNotJsonIsNamed) {
-    MemoryTexts source;
-    source.texts["tbvehicle"] = R"([{"id": "Walk",])";
-    source.Install();
-    const std::string text = ErrorText([] { ConfigManager::inst(); });
-    EXPECT_EQ(text.rfind("Config table Configs/tbvehicle is not valid JSON: ", 0), 0u) << text;
-    EXPECT_THROW(ConfigManager::inst(), FormatException);
+    testsupport::InFreshProcess([] {
+        MemoryTexts source;
+        source.texts["tbvehicle"] = R"([{"id": "Walk",])";
+        source.Install();
+        const std::string text = ErrorText([] { ConfigManager::inst(); });
+        EXPECT_EQ(text.rfind("Config table Configs/tbvehicle is not valid JSON: ", 0), 0u) << text;
+        EXPECT_THROW(ConfigManager::inst(), FormatException);
+    });
 }
 
 // The tables are assets like any other: a moved install (--assets) carries them with it.
@@ -117,15 +126,17 @@ TEST(ConfigManager, TablesComeFromTheAssetsFolderTheGameIsGiven) {
 }
 
 TEST(ConfigManager, MissingFileInTheAssetsFolderIsNamed) {
-    const auto root = std::filesystem::path(HATCH_TEST_BINARY_DIR) / "assets_missing_file";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Configs");
-    std::ofstream(root / "Configs" / "tbinsertadturntable.json")
-        << cfgtest::ValidTexts().at("tbinsertadturntable");
-    Application::SetDataPath(root.string());
-    EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), "Config table not found: Configs/tbegg");
-    Application::SetDataPath(""); // back to the build's assets
-    std::filesystem::remove_all(root);
+    testsupport::InFreshProcess([] {
+        const auto root = std::filesystem::path(HATCH_TEST_BINARY_DIR) / "assets_missing_file";
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Configs");
+        std::ofstream(root / "Configs" / "tbinsertadturntable.json")
+            << cfgtest::ValidTexts().at("tbinsertadturntable");
+        Application::SetDataPath(root.string());
+        EXPECT_EQ(ErrorText([] { ConfigManager::inst(); }), "Config table not found: Configs/tbegg");
+        Application::SetDataPath(""); // back to the build's assets
+        std::filesystem::remove_all(root);
+    });
 }
 
 // The nesting guard counts brackets, never those inside a text, whatever its escapes.

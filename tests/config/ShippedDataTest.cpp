@@ -6,6 +6,7 @@
 #include "economy/wallet/ResourceData.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,12 @@ namespace {
 class ShippedData : public ::testing::Test {
 protected:
     void SetUp() override {
-        const int id = Log::AddListener([this](LogLevel level, const std::string& line) {
+        testsupport::ScopedLogListener listener([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Error || level == LogLevel::Warning) logged_.push_back(line);
         });
         Resources::SetRoot(HATCH_ASSETS_DIR);
         config_ = &ConfigManager::inst();
-        Log::RemoveListener(id);
+        listener.Remove();
     }
 
     const ConfigManager& config() const { return *config_; }

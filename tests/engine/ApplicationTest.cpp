@@ -3,6 +3,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(Application, StreamingAssetsLieUnderTheAssetsFolder) {
 TEST(Application, NoticesFireOnChangeOnlyAndAFailingListenerDoesNotStopTheOthers) {
     std::vector<std::string> seen;
     std::vector<std::string> errors;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
     Application::pauseChanged += [](bool) { throw InvalidOperationException("listener broke"); };
@@ -98,7 +99,7 @@ TEST(Application, NoticesFireOnChangeOnlyAndAFailingListenerDoesNotStopTheOthers
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_FALSE(Application::isPlaying());
     EXPECT_TRUE(Application::quitRequested());
-    Log::RemoveListener(id);
+    listener.Remove();
 }
 
 TEST(Application, StartUpSettingsAndTheirDefaults) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/lang/Log.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +91,14 @@ TEST_F(StandInTest, AudioSourceFollowsPlaybackInRealTime) {
     EXPECT_FALSE(source->isPlaying());
 
     std::vector<std::string> warnings;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Warning) warnings.push_back(line);
     });
     source->SetEnabled(false);
     source->Play();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(warnings.size(), 1u);
-    Log::RemoveListener(id);
+    listener.Remove();
 }
 
 TEST_F(StandInTest, AudioClipLengthComesFromTheWaveHeader) {
@@ -252,11 +253,11 @@ TEST_F(StandInTest, StandInsAreSetUpFromSceneData) {
             {"type": "TrailRenderer"}]}]})";
     Resources::SetRoot(root);
     std::vector<std::string> problems;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level >= LogLevel::Warning) problems.push_back(line);
     });
     SceneManager::LoadScene("Rig");
-    Log::RemoveListener(id);
+    listener.Remove();
     EXPECT_TRUE(problems.empty()) << problems.front();
 
     Camera* cam = Camera::main();

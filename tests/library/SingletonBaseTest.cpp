@@ -45,6 +45,7 @@ TEST(SingletonBase, ConstructorFailureIsStickyAndNeverRetried) {
 }
 
 TEST(SingletonBase, RacingFirstReadsMakeOneInstance) {
+    g_raceMade = 0;  // a test run whole destroys the instance between tests
     std::vector<Raced*> seen(8, nullptr);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&, i] { seen[i] = &Raced::inst(); });

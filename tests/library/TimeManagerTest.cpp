@@ -1,6 +1,7 @@
 #include "library/TimeManager.h"
 
 #include "platform/lang/Log.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ TEST(TimeManager, OneShotRemovingItsOwnIdIsHarmless) {
 
 TEST(TimeManager, ThrowingCallbackLosesItsTimersAndOthersStillRun) {
     std::vector<std::string> errors;
-    const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
     int thrown = 0;
@@ -177,7 +178,7 @@ TEST(TimeManager, ThrowingCallbackLosesItsTimersAndOthersStillRun) {
     TimeManager::Add(3.f, bad, true);  // not due, but carries the same callback
     TimeManager::Add(1.f, good.Cb(), true);
     TimeManager::Update(1.f);
-    Log::RemoveListener(listener);
+    listener.Remove();
 
     EXPECT_EQ(thrown, 1);
     EXPECT_EQ(good.calls, 1);

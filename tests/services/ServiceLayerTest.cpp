@@ -17,6 +17,7 @@
 #include "services/ThirdInit.h"
 #include "services/ThirdSDK.h"
 #include "services/ThirdThread.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST_F(ServiceStartTest, AnInterstitialRequestWaitsForTheAdLayerToStart) {
     AdLabor::ResetForTests();
     CLog::FireLog = true;
     std::vector<std::string> debug;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Debug && line.rfind("AdLabor", 0) == 0) debug.push_back(line);
     });
     GameLogic::FeatureManager::inst().UnlockFeature(GameLogic::FeatureEnum::Ad_Insert);
@@ -201,7 +202,7 @@ TEST_F(ServiceStartTest, AnInterstitialRequestWaitsForTheAdLayerToStart) {
     EXPECT_TRUE(AdAgent::inst().appStarted());
     AdLabor::ShowInsertAd(5.f);
     EXPECT_FALSE(AdLabor::insertWaiting()) << "the ad network has not reported ready";
-    Log::RemoveListener(id);
+    listener.Remove();
     CLog::FireLog = false;
     ASSERT_GE(debug.size(), 2u);
     EXPECT_EQ(debug.front(), "AdLabor: ShowInsertAd, delay: 5");

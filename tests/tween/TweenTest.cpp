@@ -1,5 +1,6 @@
 #include "platform/lang/Log.h"
 #include "platform/tween/Tween.h"
+#include "support/ScopedLogListener.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -257,7 +258,7 @@ TEST_F(TweenTest, KillingASequence) {
 
 TEST_F(TweenTest, AppendRefusesWhatCannotBeNested) {
     std::vector<std::string> errors;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
     Tween started = Track(1.f, 1.f);
@@ -266,7 +267,7 @@ TEST_F(TweenTest, AppendRefusesWhatCannotBeNested) {
     killed.Kill();
     Tween endless = Track(1.f, 1.f).SetLoops(-1);
     Sequence seq = Tweens::NewSequence().Append(started).Append(killed).Append(endless);
-    Log::RemoveListener(id);
+    listener.Remove();
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_FLOAT_EQ(seq.Duration(), 0.f);
     EXPECT_TRUE(endless.IsActive());  // still plays on its own

@@ -4,6 +4,7 @@
 #include "platform/lang/Log.h"
 #include "platform/ui/List.h"
 #include "platform/ui/UIConfig.h"
+#include "support/ScopedLogListener.h"
 
 #include <set>
 #include <vector>
@@ -177,11 +178,11 @@ TEST_F(ToolkitTest, OneInstanceOfAComponentMayShowOtherContentInItsChildren) {
           {"name": "gems", "component": "counter", "overrides": {"icon": {"url": "gem"}, "count": {"text": "7", "visible": false}}},
           {"name": "broken", "component": "counter", "overrides": {"nothing": {"text": "x"}}}]}}})");
     std::vector<std::string> errors;
-    const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
     std::unique_ptr<GComponent> hud = UIPackage::CreateObject("Q", "hud");
-    Log::RemoveListener(listener);
+    listener.Remove();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(static_cast<GLoader*>(hud->GetChildByPath("plain.icon"))->url(), "ui://q001g0");
     EXPECT_EQ(static_cast<GLoader*>(hud->GetChildByPath("gems.icon"))->url(), "ui://q001g1");
@@ -231,11 +232,11 @@ TEST_F(ToolkitTest, AComponentsMaskIsTheChildItNames) {
     EXPECT_EQ(window->mask, window->GetChild("cut"));
     EXPECT_FALSE(window->reversedMask);
     std::vector<std::string> errors;
-    const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
     auto broken = UIPackage::CreateObject("M", "broken");
-    Log::RemoveListener(listener);
+    listener.Remove();
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->mask, nullptr);
     EXPECT_EQ(errors, std::vector<std::string>{"UI package M: broken has no mask child nothing"});

@@ -26,6 +26,12 @@ void AnalysticsUtil::Init() {
     _isInit = true;
 }
 
+void AnalysticsUtil::ResetForTests() {
+    _isInit = false;
+    _dictParams = {};
+    _arrCollector = {};
+}
+
 int AnalysticsUtil::HeartTime() { return HeartTimeManager::inst().HeartTime(); }
 
 void AnalysticsUtil::SendEventWithLocalParams(const std::string& evtName) {

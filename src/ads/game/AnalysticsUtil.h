@@ -71,6 +71,9 @@ public:
     static void CollectEventNoCache(const std::string& strEvent, const AnalyticsParams& dictParams, int typeSdk);
     static void SendFacebookAnalyticsEvent(const std::string& eventName, const AnalyticsParams& dictParam);
 
+    // Back to before Init: no senders, no shared parameters (tests).
+    static void ResetForTests();
+
 private:
     static int HeartTime();
     static void Collect(const std::string& strEvent, const AnalyticsParams& params, int typeSdk);

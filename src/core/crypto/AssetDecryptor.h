@@ -35,6 +35,14 @@ public:
     // Bytes with the marker: their plain content; others: the same bytes. Throws
     // CryptographicException when the ciphertext does not decrypt.
     static Bytes Decrypt(const Bytes& raw);
+    // Nothing installed, as before Init (tests).
+    static void ResetForTests() {
+        keyBytes.clear();
+        ivBytes.clear();
+        markerBytes.clear();
+        markerLength = 0;
+        cipher_.reset();
+    }
 
 private:
     struct Cipher;

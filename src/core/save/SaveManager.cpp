@@ -52,6 +52,9 @@ struct State {
     std::condition_variable workerIdle;
     bool workerPending = false;
     bool workerBusy = false;
+    // Only a test's reset ends the worker (a fresh process has none, and a child forked later
+    // must not wait on a thread it never had).
+    bool workerStop = false;
 
     std::mutex configMutex;
     std::function<std::int64_t()> clock;
@@ -73,7 +76,7 @@ State& S() {
     return s;
 }
 
-State& Init(State& s) {
+void RegisterDefaultMigration() {
     try {
         std::shared_ptr<ISaveMigration> existing;
         if (!SaveMigrationRegistry::TryGetMigration(std::string(SaveMigrationRegistry::GlobalSaveKey), 0, existing))
@@ -82,6 +85,10 @@ State& Init(State& s) {
     } catch (const std::exception& ex) {
         Debug::LogError(std::string("注册默认全局存档迁移失败: ") + ex.what());
     }
+}
+
+State& Init(State& s) {
+    RegisterDefaultMigration();
     // An orderly quit writes the last changes before the process ends.
     Application::quitting += Action<>(&SaveManager::Shutdown);
     return s;
@@ -291,7 +298,8 @@ void WorkerLoop(State& s, void (*task)()) {
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
     std::unique_lock lock(s.workerMutex);
     for (;;) {
-        s.workerWake.wait(lock, [&] { return s.workerPending; });
+        s.workerWake.wait(lock, [&] { return s.workerPending || s.workerStop; });
+        if (s.workerStop) return;
         s.workerPending = false;
         lock.unlock();
         task();
@@ -584,6 +592,44 @@ void SaveManager::Shutdown() {
     WaitForSave();
     Save();
     WaitForSave();
+}
+
+void SaveManager::ResetForTests() {
+    State& s = S();
+    WaitForWorker(s);
+    if (s.worker.joinable()) {
+        {
+            std::lock_guard lock(s.workerMutex);
+            s.workerStop = true;
+        }
+        s.workerWake.notify_one();
+        s.worker.join();
+        s.workerStop = false;
+    }
+    s.workerPending = false;
+    s.workerBusy = false;
+    // A pass a test held back and never ran leaves no pass running behind.
+    s._isSaving.store(false, std::memory_order_release);
+    s._lstSaveable.clear();
+    s._lstSaveDataBuffer.clear();
+    s.failed.clear();
+    {
+        std::lock_guard lock(s.configMutex);
+        s._savePath.reset();
+        s._applicationVersion.reset();
+        s.clock = nullptr;
+        s.runner = nullptr;
+        s.beforeReplace = nullptr;
+        s.fault = nullptr;
+    }
+    {
+        std::lock_guard lock(s.blockedMutex);
+        s.blocked.clear();
+    }
+    SaveMigrationRegistry::ClearForTests();
+    RegisterDefaultMigration();
+    Application::quitting -= Action<>(&SaveManager::Shutdown);
+    Application::quitting += Action<>(&SaveManager::Shutdown);
 }
 
 fs::path SaveManager::SavePath() {

@@ -115,6 +115,10 @@ public:
 
     static bool IsSaving();
 
+    // Waits for the worker, then forgets the saveables, blocked keys, folder, version, clock,
+    // runner, hooks and added migrations, and hooks the save at quitting again (tests).
+    static void ResetForTests();
+
     // Internal steps, public for tests.
     static void EnsureSaveDirectory();
     static void WriteAllTextAtomic(const std::filesystem::path& path, const std::string& content);

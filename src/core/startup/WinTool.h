@@ -35,6 +35,8 @@ public:
     static void BlockTouch(bool block);
 
     static bool isRegistered() { return _isRegistered; }
+    // Registers again on the next call (tests; the window registry is emptied with it).
+    static void ResetForTests() { _isRegistered = false; }
 
 private:
     static inline bool _isRegistered = false;

@@ -37,6 +37,9 @@ public:
 
     std::size_t codeTextCount() const { return _dicCodeText.size(); }
 
+    // Back to before Init: Chinese codes, no texts (tests).
+    void ResetForTests() { *this = LangueModel(); }
+
 private:
     LangueModel() = default;
 

@@ -67,6 +67,55 @@ public:
     static inline Action<int> ON_HOMELAND_BUILDING_BUILT;                        // building id
     static inline Action<int> ON_HOMELAND_FARM_BUILT;                            // farm id
     static inline Action<> ON_VEHICLE_CHANGED;
+
+    // Empties every slot (tests).
+    static void ResetForTests() {
+        PLAYER_PICK_UP_ITEM = {};
+        PLAYER_DROP_ITEM = {};
+        PLAYER_ENTER_WORKBENCH = {};
+        PLAYER_EXIT_WORKBENCH = {};
+        GAME_IDLE_COINS_POINT = {};
+        GAME_IDLE_PROP_POINT = {};
+        ON_FEATURE_UNLOCKED = {};
+        ON_FEATURE_LOCKED = {};
+        ON_GUIDE_FINISH = {};
+        ON_PRODUCTION_LINE_STARTED = {};
+        ON_EGG_PUT_TO_WORKBENCH = {};
+        ON_SWAP_SPAWNER_ON_WORKBENCH = {};
+        ON_EGG_SPAWNER_UPGRADE = {};
+        ON_EGG_SPAWNER_PROPERTY_CHANGED = {};
+        ON_PLAYER_MONEY_PER_SECOND_CHANGED = {};
+        ON_PLAYER_SELL_EGG_SPAWNER = {};
+        ON_PLAYER_SELL_EGG = {};
+        ON_PLAYER_BOUGHT_EGG = {};
+        ON_PLAYER_REFRESH_EGG = {};
+        ON_EGG_INCUBATE = {};
+        ON_PLAYER_COLLECT_EGG_BOX = {};
+        ON_PLAYER_SELL_EGG_BOX = {};
+        ON_PLAYER_COLLECT_MONEY_FORM_MATRIX = {};
+        ON_PLAYER_MONEY_CHANGED = {};
+        ON_AD_TICKET_CHANGED = {};
+        ON_DIAMOND_CHANGED = {};
+        ON_PLAYER_COLLECT_DIAMOND_FORM_MATRIX = {};
+        ON_TASK_PROGRESS_CHANGED = {};
+        ON_TASK_COMPLETED = {};
+        ON_TASK_STARTED = {};
+        ON_ACHIEVEMENT_PROGRESS_CHANGED = {};
+        ON_ACHIEVEMENT_COMPLETED = {};
+        ON_ACHIEVEMENT_STARTED = {};
+        ON_ACHIEVEMENT_GET_REWARD = {};
+        ON_DAILY_TASK_PROGRESS_CHANGED = {};
+        ON_DAILY_TASK_COMPLETED = {};
+        ON_DAILY_TASK_STARTED = {};
+        ON_DAILY_TASK_GET_REWARD = {};
+        ON_EGG_SHOP_UPGRADE = {};
+        ON_GLOBAL_BUFF_CHANGED = {};
+        ON_HOMELAND_ROAD_BUILT = {};
+        ON_HOMELAND_FARMER_BUILT = {};
+        ON_HOMELAND_BUILDING_BUILT = {};
+        ON_HOMELAND_FARM_BUILT = {};
+        ON_VEHICLE_CHANGED = {};
+    }
 };
 
 } // namespace GameLogic

@@ -82,6 +82,14 @@ int Log::AddListener(Listener listener) {
     return id;
 }
 
+void Log::ResetForTests() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listeners.clear();
+    if (s.file.is_open()) s.file.close();
+    s.consoleLevel = LogLevel::Debug;
+}
+
 void Log::RemoveListener(int id) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);

@@ -27,6 +27,9 @@ public:
 
     // Lines below this level are dropped from standard error (files and listeners get everything).
     static void SetConsoleLevel(LogLevel level);
+
+    // Drops every listener, closes the file and shows every level again (tests).
+    static void ResetForTests();
 };
 
 // The engine's logging facade as game code calls it.

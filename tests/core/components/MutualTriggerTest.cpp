@@ -2,6 +2,7 @@
 #include "core/components/SensorTrigger.h"
 #include "platform/engine/Engine.h"
 #include "platform/lang/Log.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ protected:
         trigger->onTriggerStay.AddListener(Action<>([this] { events.push_back("stay"); }));
         trigger->onTriggerExit.AddListener(Action<>([this] { events.push_back("exit"); }));
     }
+    // The volume reports into this fixture's lists: it goes first.
+    void TearDown() override { Engine::Reset(); }
 
     GameObject* MakePlayer(bool withController = true, int layer = kPlayerLayer) {
         GameObject* p = GameObject::Create("Player");
@@ -190,14 +193,14 @@ TEST_F(TriggerTest, TwoCollidersOfOneBodyCountOnce) {
 TEST_F(TriggerTest, ContactsOfOtherLayersAreStillLogged) {
     trigger->Configure(false, LayerMask(1 << kPlayerLayer), true);
     int lines = 0;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Debug && line.find("PayTrigger") != std::string::npos) ++lines;
     });
     MakePlayer(true, kPlayerLayer + 1);
     Frame(0.f, 0.f);
     Frame(0.f, 0.f);
     Frame(5.f, 0.f);
-    Log::RemoveListener(id);
+    listener.Remove();
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(Joined(), "");
 }
@@ -214,11 +217,11 @@ TEST_F(TriggerTest, SetSizeResizesOnlyABox) {
     auto* other = round->AddComponent<RecordingTrigger>();
     other->Configure(false, LayerMask(1 << kPlayerLayer));
     std::vector<std::string> warnings;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Warning) warnings.push_back(line);
     });
     other->SetSize(Vector3(0.f), Vector3(3.f));
-    Log::RemoveListener(id);
+    listener.Remove();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("当前 Collider 类型不支持设置大小！"), std::string::npos);
 }

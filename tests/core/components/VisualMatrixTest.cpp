@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/lang/Log.h"
 #include "platform/tween/Tween.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,10 @@ TEST(VisualMatrix, CellMaths) {
 TEST(VisualMatrix, SizesBelowOneAreRefused) {
     auto* m = MakeMatrix<VisualMatrix>({2, 2, 2});
     int errors = 0;
-    const int id = Log::AddListener([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
     m->SetMatrixSize({0, 2, 2});
     m->SetMatrixSize({2, -1, 2});
-    Log::RemoveListener(id);
+    listener.Remove();
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(m->MatrixSize(), Vector3Int(2, 2, 2));
     ExpectNear(m->IndexToPosition(3), Vector3(0.5f, 0.f, 0.5f));

@@ -2,6 +2,7 @@
 
 #include "platform/lang/Exceptions.h"
 #include "platform/lang/Log.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,14 @@ TEST(CommandManager, ExpressionsSplitAtBothCommasWithoutTrimming) {
 
 TEST(CommandManager, ExecuteRunsTheHandlerWithItsArguments) {
     std::vector<std::pair<LogLevel, std::string>> lines;
-    const int id = Log::AddListener([&](LogLevel l, const std::string& s) { lines.push_back({l, s}); });
+    testsupport::ScopedLogListener listener([&](LogLevel l, const std::string& s) { lines.push_back({l, s}); });
     auto& cm = CommandManager::inst();
     std::vector<Args> calls;
     cm.RegisterCommand("EggShop.SetEgg", [&](const Args& a) { calls.push_back(a); });
     cm.ExecuteCommand("EggShop.SetEgg", "3,1");
     cm.ExecuteCommand("EggShop.SetEgg", "");
     cm.ExecuteCommand("eggshop.setegg", "9");
-    Log::RemoveListener(id);
+    listener.Remove();
 
     EXPECT_EQ(calls, (std::vector<Args>{{"3", "1"}, {}}));
     EXPECT_EQ(lines[0], std::make_pair(LogLevel::Info, std::string("ExecuteCommand EggShop.SetEgg 3,1")));

@@ -9,6 +9,7 @@
 #include "platform/lang/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Window.h"
+#include "support/ScopedLogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +72,12 @@ TEST(ExtendFunction, TextHelpers) {
     EXPECT_EQ(ExtendFunction::ToColorText("", "ff0000"), "");
 
     std::vector<std::string> warnings;
-    const int id = Log::AddListener([&](LogLevel level, const std::string& line) {
+    testsupport::ScopedLogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Warning) warnings.push_back(line);
     });
     EXPECT_EQ(ExtendFunction::ConvertName("UI_Main", "UI_", "Win_"), "Win_Main");
     EXPECT_FALSE(ExtendFunction::ConvertName("Main", "UI_", "Win_").has_value());
-    Log::RemoveListener(id);
+    listener.Remove();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("名称 Main 不以 UI_ 开头，无法转换。"), std::string::npos);
 

@@ -22,6 +22,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -129,6 +130,7 @@ protected:
     GameMainWindow& Hud() {
         GameMainWindow* hud = hudtest::OpenHud([this](const std::string& p, const std::string& j) { Put(p, j); });
         EXPECT_NE(hud, nullptr);
+        if (hud == nullptr) throw std::logic_error("no HUD");  // ends the test, not the program
         return *hud;
     }
 
