@@ -2,6 +2,7 @@
 
 #include "framework/ReferencePool.h"
 #include "platform/engine/Application.h"
+#include "platform/lang/FileBytes.h"
 #include "platform/lang/Log.h"
 #include "platform/lang/TypeName.h"
 
@@ -162,24 +163,12 @@ std::string ErrnoText(const char* what, const fs::path& path) {
 // and not an empty text.
 std::string ReadAllBytes(const fs::path& path) {
     Fault(SaveManager::FileStep::Read, path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw IOException(ErrnoText("Could not open", path));
-    std::string text;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            errno = err;
-            throw IOException(ErrnoText("Could not read", path));
-        }
-        text.append(chunk, static_cast<std::size_t>(n));
+    FileBytes::Read r = FileBytes::ReadAll(path);
+    if (r.error != 0) {
+        errno = r.error;
+        throw IOException(ErrnoText(r.opened ? "Could not read" : "Could not open", path));
     }
-    ::close(fd);
-    return text;
+    return std::move(r.bytes);
 }
 
 std::string WithoutBom(std::string text) {

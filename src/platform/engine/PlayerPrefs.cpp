@@ -1,6 +1,7 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include "platform/engine/Application.h"
+#include "platform/lang/FileBytes.h"
 #include "platform/lang/Json.h"
 #include "platform/lang/Log.h"
 
@@ -141,23 +142,9 @@ void Fault(Store& s, PlayerPrefs::FileStep step, const fs::path& path) {
 // The whole file, or an exception saying why not.
 std::string ReadBytes(Store& s, const fs::path& file) {
     Fault(s, PlayerPrefs::FileStep::Read, file);
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error(std::strerror(errno));
-    std::string text;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            throw std::runtime_error(std::strerror(err));
-        }
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return text;
+    FileBytes::Read r = FileBytes::ReadAll(file);
+    if (r.error != 0) throw std::runtime_error(std::strerror(r.error));
+    return std::move(r.bytes);
 }
 
 // A copy of the bytes read; a copy that fails is removed, never left half-written.
