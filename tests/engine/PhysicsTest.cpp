@@ -210,6 +210,54 @@ TEST_F(BodyFixture, FallingBodiesRestOnTheHighestBoxUnderThem) {
     }
 }
 
+// A body the step leaves alone (kinematic, or frozen in every position axis) starts moving again
+// the step after game code lets it go, from where it was and with the velocity it kept; a copy of
+// the settings on another body lets that one go too.
+TEST_F(BodyFixture, ABodyHeldStillFallsAgainOnceLetGo) {
+    using Change = void (*)(Rigidbody* ball);
+    const struct Case {
+        const char* what;
+        Change hold, release;
+    } cases[] = {
+        {"kinematic", [](Rigidbody* b) { b->isKinematic = true; }, [](Rigidbody* b) { b->isKinematic = false; }},
+        {"frozen", [](Rigidbody* b) { b->constraints = RigidbodyConstraints::FreezeAll; },
+         [](Rigidbody* b) { b->constraints = RigidbodyConstraints::FreezeRotation; }},
+        {"frozen, then kinematic too, then neither",
+         [](Rigidbody* b) {
+             b->constraints = RigidbodyConstraints::FreezePosition;
+             b->isKinematic = true;
+             b->constraints = RigidbodyConstraints::None;
+         },
+         [](Rigidbody* b) { b->isKinematic = false; }},
+        {"settings copied from a free body",
+         [](Rigidbody* b) { b->constraints = RigidbodyConstraints::FreezePosition; },
+         [](Rigidbody* b) {
+             Rigidbody* free = GameObject::Create("Free")->AddComponent<Rigidbody>();
+             b->constraints = free->constraints;
+             b->isKinematic = free->isKinematic;
+         }},
+        {"held while its object sleeps", [](Rigidbody* b) {
+             b->gameObject()->SetActive(false);
+             b->isKinematic = true;
+             b->gameObject()->SetActive(true);
+         },
+         [](Rigidbody* b) { b->isKinematic = false; }},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        Rigidbody* ball = Ball("Ball", {0, 100, 0});
+        ball->velocity = {1, 0, 0};
+        c.hold(ball);
+        Steps(10);
+        EXPECT_EQ(ball->transform()->position(), Vector3(0, 100, 0)) << c.what;
+        c.release(ball);
+        Steps(10);
+        const float g = -Physics::gravity().y, dt = 0.02f;
+        EXPECT_NEAR(ball->transform()->position().y, 100.f - g * dt * dt * 55.f, 1e-4f) << c.what;
+        EXPECT_NEAR(ball->transform()->position().x, 0.2f, 1e-5f) << c.what;
+    }
+}
+
 TEST_F(BodyFixture, GravityAddsToTheVelocityEachFixedStep) {
     Rigidbody* ball = Ball("Ball", {0, 100, 0});
     ball->velocity = {1, 0, 0};

@@ -192,7 +192,7 @@ public:
 
     // Physics.
     std::vector<Collider*> liveColliders_; // enabled on active objects, in no order
-    std::vector<Rigidbody*> bodies_;       // on active objects, in wake order once sorted
+    std::vector<Rigidbody*> bodies_;       // on active objects and not parked, in wake order once sorted
     std::uint64_t bodyWakes_ = 0;
     bool bodiesUnsorted_ = false;
     std::vector<PairKey> pairs_;    // trigger pairs, in order

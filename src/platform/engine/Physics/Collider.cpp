@@ -286,12 +286,6 @@ bool Bounds::Contains(const Vector3& p) const {
     return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
 }
 
-bool Bounds::Intersects(const Bounds& o) const {
-    const Vector3 d = glm::abs(o.center - center);
-    const Vector3 e = extents + o.extents;
-    return d.x <= e.x && d.y <= e.y && d.z <= e.z;
-}
-
 bool Collider::Overlap(const Shape& a, const Shape& b) {
     using K = Shape::Kind;
     if (a.kind == K::Box && b.kind == K::Box) return BoxBox(a, b);
@@ -412,9 +406,31 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
 }
 
 void Rigidbody::EngineAwake() { wakeOrder_ = ++World::Get().bodyWakes_; }
-void Rigidbody::EngineEnable() { World::Get().AddBody(this); }
-void Rigidbody::EngineDisable() { World::Get().RemoveBody(this); }
-void Rigidbody::EngineDestroy() { World::Get().RemoveBody(this); }
+void Rigidbody::EngineEnable() {
+    enabled_ = true;
+    if (!Parked()) World::Get().AddBody(this);
+}
+void Rigidbody::EngineDisable() {
+    enabled_ = false;
+    World::Get().RemoveBody(this);
+}
+void Rigidbody::EngineDestroy() {
+    enabled_ = false;
+    World::Get().RemoveBody(this);
+}
+
+bool Rigidbody::Parked() const {
+    const RigidbodyConstraints c = constraints;
+    return isKinematic || (Frozen(c, RigidbodyConstraints::FreezePositionX) &&
+                           Frozen(c, RigidbodyConstraints::FreezePositionY) &&
+                           Frozen(c, RigidbodyConstraints::FreezePositionZ));
+}
+
+void Rigidbody::SwitchChanged() {
+    if (!enabled_) return;
+    if (Parked()) World::Get().RemoveBody(this);
+    else World::Get().AddBody(this);
+}
 
 // Bodies move in the order they woke: one may carry another.
 void World::AddBody(Rigidbody* rb) {
@@ -593,12 +609,11 @@ void World::MoveBodies() {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* rb = bodies_[i];
         if (i + kAhead < bodies_.size()) {
-            __builtin_prefetch(&bodies_[i + kAhead]->isKinematic);
+            __builtin_prefetch(&bodies_[i + kAhead]->constraints);
             __builtin_prefetch(&bodies_[i + kAhead]->velocity);
         }
         // The list holds only bodies of active objects not being destroyed.
-        assert(rb->gameObject()->activeInHierarchy_ && !rb->destroying_);
-        if (rb->isKinematic) continue;
+        assert(rb->gameObject()->activeInHierarchy_ && !rb->destroying_ && !rb->Parked());
         const RigidbodyConstraints c = rb->constraints;
         const bool frozenY = Frozen(c, RigidbodyConstraints::FreezePositionY);
         if (rb->useGravity && !frozenY) rb->velocity += Physics::gravity() * dt;
@@ -675,13 +690,13 @@ void World::MoveBodies() {
 // the one order of (x, index).
 void World::SortSweep() {
     const std::size_t n = live_.size();
-    auto leastX = [this](std::size_t i) { return live_[i].bounds.center.x - live_[i].bounds.extents.x; };
-    sweep_.resize(n);
     bool full = sweepOrder_.size() != n;
+    auto least = [this](std::size_t i) { return live_[i].bounds.center.x - live_[i].bounds.extents.x; };
+    sweep_.resize(n);
     if (!full) {
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = sweepOrder_[k];
-            sweep_[k] = {leastX(i), i};
+            sweep_[k] = {least(i), i};
             if (std::isnan(sweep_[k].first)) full = true; // no order with a NaN: sort as ever
         }
     }
@@ -699,7 +714,7 @@ void World::SortSweep() {
         sweep_[j] = item;
     }
     if (full) {
-        for (std::size_t k = 0; k < n; ++k) sweep_[k] = {leastX(k), k};
+        for (std::size_t k = 0; k < n; ++k) sweep_[k] = {least(k), k};
         std::sort(sweep_.begin(), sweep_.end());
     }
     sweepOrder_.resize(n);

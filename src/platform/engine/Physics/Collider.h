@@ -38,7 +38,11 @@ struct Bounds {
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
     bool Contains(const Vector3& p) const;
-    bool Intersects(const Bounds& other) const;
+    bool Intersects(const Bounds& o) const {
+        const Vector3 d = glm::abs(o.center - center);
+        const Vector3 e = extents + o.extents;
+        return d.x <= e.x && d.y <= e.y && d.z <= e.z;
+    }
 };
 
 class Collider : public Behaviour {
@@ -184,6 +188,23 @@ enum class RigidbodyConstraints {
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
 
+// A body setting that decides whether the body can move at all. A write tells the body, so the
+// world steps only the bodies that can move (most bodies sit frozen in boxes for long stretches).
+// A copy is a plain value that tells no body.
+template <class T> class BodySwitch {
+public:
+    BodySwitch(Rigidbody& owner, T value) : owner_(&owner), value_(value) {}
+    BodySwitch(const BodySwitch& other) : value_(other.value_) {}
+    BodySwitch& operator=(const BodySwitch& other) { return *this = other.value_; }
+    inline BodySwitch& operator=(T value);
+    operator T() const { return value_; }
+    T value() const { return value_; }
+
+private:
+    Rigidbody* owner_ = nullptr;
+    T value_;
+};
+
 // Marks an object as a body for contacts. A body that is not kinematic falls when it uses gravity
 // and moves by its velocity each physics step (see the top of this file); a kinematic one is moved
 // only by game code.
@@ -192,9 +213,9 @@ public:
     Vector3 velocity{0.f};
     Vector3 angularVelocity{0.f};
     float mass = 1.f;
-    bool isKinematic = false;
+    BodySwitch<bool> isKinematic{*this, false};
     bool useGravity = true;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    BodySwitch<RigidbodyConstraints> constraints{*this, RigidbodyConstraints::None};
     // Kept for game code and templates; nothing is simulated with them.
     float drag = 0.f;
     float angularDrag = 0.05f;
@@ -216,8 +237,31 @@ protected:
 
 private:
     friend class World;
+    template <class T> friend class BodySwitch;
+    // Kinematic, or frozen in x, y and z: the physics step would leave it exactly as it is.
+    bool Parked() const;
+    void SwitchChanged();
     std::uint64_t wakeOrder_ = 0;
-    std::size_t slot_ = static_cast<std::size_t>(-1); // index among the active bodies
+    bool enabled_ = false; // on an active object
+    std::size_t slot_ = static_cast<std::size_t>(-1); // index among the active bodies that can move
+};
+
+template <class T> BodySwitch<T>& BodySwitch<T>::operator=(T value) {
+    if (value == value_) return *this;
+    value_ = value;
+    if (owner_ != nullptr) owner_->SwitchChanged();
+    return *this;
+}
+
+template <class T> struct FieldCodec<BodySwitch<T>> {
+    static const char* kind() { return FieldCodec<T>::kind(); }
+    static Json Write(const BodySwitch<T>& v, FieldWriteContext& ctx) { return WriteFieldValue(v.value(), ctx); }
+    static bool Read(const Json& j, BodySwitch<T>& v, FieldReadContext& ctx) {
+        T value = v.value();
+        if (!ReadFieldValue(j, value, ctx)) return false;
+        v = value;
+        return true;
+    }
 };
 
 // The other side of a solid contact.
