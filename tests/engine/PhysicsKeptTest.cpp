@@ -216,12 +216,14 @@ TEST_F(EngineTest, AReportSeesWhatAnEarlierReportOfTheStepChanged) {
 
 // Volumes and movers thrown about step after step: each step's reports (enter or stay) are
 // exactly the pairs that overlap, whether the bodies crept past each other (the sweep kept from
-// the step before, nearly sorted) or jumped (sorted again), and when colliders come and go.
+// the step before, nearly sorted) or jumped (sorted again), when colliders come and go, and when
+// they spread across y and z as well (pairs the sweep brings up along x but that miss there).
 TEST_F(EngineTest, TheSweepFindsEveryOverlappingPairStepAfterStep) {
-    const struct Case { const char* what; float jump; bool churn; } cases[] = {
-        {"creeping", 0.15f, false},
-        {"jumping", 20.f, false},
-        {"creeping while colliders come and go", 0.15f, true},
+    const struct Case { const char* what; float jump; bool churn; float y, z; } cases[] = {
+        {"creeping", 0.15f, false, 0.f, 0.2f},
+        {"jumping", 20.f, false, 0.f, 0.2f},
+        {"creeping while colliders come and go", 0.15f, true, 0.f, 0.2f},
+        {"creeping, spread across y and z", 0.15f, false, 0.25f, 0.25f},
     };
     for (const Case& row : cases) {
         TearDown();
@@ -235,20 +237,20 @@ TEST_F(EngineTest, TheSweepFindsEveryOverlappingPairStepAfterStep) {
             s->isTrigger = true;
             s->radius = 0.4f + 0.05f * static_cast<float>(i % 5);
             v->AddComponent<Recorder>();
-            v->transform()->SetPosition({place(rng), 0.f, place(rng) * 0.2f});
+            v->transform()->SetPosition({place(rng), place(rng) * row.y, place(rng) * row.z});
             volumes.push_back(v);
         }
         for (int i = 0; i < 12; ++i) {
             GameObject* m = GameObject::Create("M" + std::to_string(i));
             m->AddComponent<CharacterController>()->radius = 0.3f;
-            m->transform()->SetPosition({place(rng), 0.f, place(rng) * 0.2f});
+            m->transform()->SetPosition({place(rng), place(rng) * row.y, place(rng) * row.z});
             movers.push_back(m);
         }
         auto wrap = [](float x) { return x > 6.f ? x - 12.f : x < -6.f ? x + 12.f : x; };
         for (int step = 0; step < 60; ++step) {
             for (GameObject* g : movers) {
                 const Vector3 p = g->transform()->position();
-                g->transform()->SetPosition({wrap(p.x + nudge(rng)), 0.f, p.z});
+                g->transform()->SetPosition({wrap(p.x + nudge(rng)), p.y, p.z});
             }
             if (row.churn) {
                 auto* s = volumes[static_cast<std::size_t>(step) % volumes.size()]->GetComponent<SphereCollider>();

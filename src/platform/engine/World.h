@@ -230,6 +230,9 @@ public:
     };
     std::vector<PhysicsEntry> live_;
     std::vector<std::pair<float, std::size_t>> sweep_; // entries by their least x
+    std::vector<std::size_t> sweepBodies_;             // the places in sweep_ of entries with a body
+    struct SweepBox { float y0, y1, z0, z1; };         // a collider's extents across y and z
+    std::vector<SweepBox> sweepBoxes_;                 // beside sweep_
     std::vector<std::size_t> sweepOrder_;              // last step's order of the entries
     std::vector<PairKey> nextPairs_, nextContacts_, previousPairs_, previousContacts_;
     struct Resting {

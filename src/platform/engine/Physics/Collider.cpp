@@ -266,6 +266,15 @@ constexpr std::size_t kAhead = 8;
 // Slack on the sweep's axis: the exact bounds test decides, the sweep only never misses a pair.
 constexpr float kSweepSlack = 1e-3f;
 
+// Two colliders whose extents across y or z, widened by the slack, miss each other cannot touch.
+World::SweepBox SweepBoxOf(const Bounds& b) {
+    return {b.center.y - b.extents.y, b.center.y + b.extents.y, b.center.z - b.extents.z, b.center.z + b.extents.z};
+}
+bool Across(const World::SweepBox& a, const World::SweepBox& b) {
+    return a.y0 <= b.y1 + kSweepSlack && b.y0 <= a.y1 + kSweepSlack && a.z0 <= b.z1 + kSweepSlack &&
+           b.z0 <= a.z1 + kSweepSlack;
+}
+
 // The floors' extents across x and z, beside World::floors_: a vertical line outside them (by more
 // than the slack) cannot meet the box, so TopAlong need not be asked.
 struct FloorSpan {
@@ -797,17 +806,37 @@ void World::PhysicsStep() {
         (solid ? contactHits_ : pairHits_).push_back({key, a.id < b.id ? ea : eb, a.id < b.id ? eb : ea});
     };
     auto reach = [](const PhysicsEntry& e) { return e.bounds.center.x + e.bounds.extents.x + kSweepSlack; };
+    // Across y and z the sweep looks with the same slack, on the boxes laid out in its order, so
+    // most pairs it brings up (a box along x with all it spans but does not touch) go unjudged.
+    sweepBoxes_.resize(sweep_.size());
+    for (std::size_t k = 0; k < sweep_.size(); ++k) sweepBoxes_[k] = SweepBoxOf(live_[sweep_[k].second].bounds);
+    // Two colliders without a body never pair (judge's first test): one without a body looks only
+    // at those with one (the places in the sweep of those, in order), which the big static boxes
+    // spanning the floor make worth it.
+    sweepBodies_.clear();
+    for (std::size_t k = 0; k < sweep_.size(); ++k)
+        if (live_[sweep_[k].second].body != nullptr) sweepBodies_.push_back(k);
+    std::size_t nextBody = 0; // the first place in sweepBodies_ after i
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        while (nextBody < sweepBodies_.size() && sweepBodies_[nextBody] <= i) ++nextBody;
         const PhysicsEntry& a = live_[sweep_[i].second];
+        const SweepBox& box = sweepBoxes_[i];
         const float to = reach(a);
-        for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].first <= to; ++j) judge(a, live_[sweep_[j].second]);
+        if (a.body != nullptr) {
+            for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].first <= to; ++j)
+                if (Across(box, sweepBoxes_[j])) judge(a, live_[sweep_[j].second]);
+        } else {
+            for (std::size_t m = nextBody; m < sweepBodies_.size() && sweep_[sweepBodies_[m]].first <= to; ++m)
+                if (Across(box, sweepBoxes_[sweepBodies_[m]])) judge(a, live_[sweep_[sweepBodies_[m]].second]);
+        }
     }
     // A resting pair touches even where the sweep did not bring it up.
     for (const Resting& r : resting_) {
         const PhysicsEntry& a = live_[r.body->entry_];
         const PhysicsEntry& b = live_[r.floor->entry_];
         const float aMin = a.bounds.center.x - a.bounds.extents.x, bMin = b.bounds.center.x - b.bounds.extents.x;
-        const bool swept = aMin <= bMin ? bMin <= reach(a) : aMin <= reach(b);
+        const bool swept = (aMin <= bMin ? bMin <= reach(a) : aMin <= reach(b)) &&
+                           Across(SweepBoxOf(a.bounds), SweepBoxOf(b.bounds));
         if (!swept) judge(a, b);
     }
     const auto byKey = [](const PairHit& x, const PairHit& y) { return x.key < y.key; };
@@ -829,10 +858,16 @@ void World::PhysicsStep() {
     // While nothing was added, destroyed, woken, put to sleep or re-parented since the pairs were
     // found, their colliders are the entries' and who hears them is known from the entries.
     const std::uint64_t seen = changes_;
-    auto hears = [this](PhysicsEntry& e, bool solid, std::uint32_t callback) {
+    auto hears = [seen](PhysicsEntry& e, bool solid, std::uint32_t callback) {
         if (!e.hearsKnown) {
-            e.hears = HearsMask(e.object);
-            e.bodyHears = e.rb != nullptr && e.rb->gameObject() != e.object ? HearsMask(e.rb->gameObject()) : 0;
+            Collider* c = e.c;
+            if (c->hearsAt_ != seen) {
+                c->hears_ = HearsMask(e.object);
+                c->bodyHears_ = e.rb != nullptr && e.rb->gameObject() != e.object ? HearsMask(e.rb->gameObject()) : 0;
+                c->hearsAt_ = seen;
+            }
+            e.hears = c->hears_;
+            e.bodyHears = c->bodyHears_;
             e.hearsKnown = true;
         }
         return (e.hears & callback) != 0 || (solid && (e.bodyHears & callback) != 0);

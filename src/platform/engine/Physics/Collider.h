@@ -28,6 +28,7 @@
 #include "platform/engine/Physics/PhysicMaterial.h"
 
 #include <array>
+#include <cmath>
 
 class Rigidbody;
 
@@ -39,9 +40,9 @@ struct Bounds {
     Vector3 max() const { return center + extents; }
     bool Contains(const Vector3& p) const;
     bool Intersects(const Bounds& o) const {
-        const Vector3 d = glm::abs(o.center - center);
-        const Vector3 e = extents + o.extents;
-        return d.x <= e.x && d.y <= e.y && d.z <= e.z;
+        return std::fabs(o.center.x - center.x) <= extents.x + o.extents.x &&
+               std::fabs(o.center.y - center.y) <= extents.y + o.extents.y &&
+               std::fabs(o.center.z - center.z) <= extents.z + o.extents.z;
     }
 };
 
@@ -114,6 +115,10 @@ private:
     mutable bool bodyKnown_ = false;
     std::size_t liveSlot_ = static_cast<std::size_t>(-1); // index among the enabled colliders
     std::size_t entry_ = 0;                                 // index in the physics step's entries
+    // The callbacks its object's components have and its body's object's, as of the world's
+    // change count hearsAt_ (components, activity and bodies change only with that count).
+    std::uint64_t hearsAt_ = ~std::uint64_t{0};
+    std::uint32_t hears_ = 0, bodyHears_ = 0;
     // Last, beside the fields of the shape's class.
     mutable KeptShape kept_;
 };
