@@ -1,14 +1,10 @@
 #include "StartupChecks.h"
 
-#include "platform/engine/Resources.h"
-#include "platform/lang/Json.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -57,27 +53,6 @@ std::optional<std::string> CheckDataFolder(const fs::path& dir) {
     if (fs::exists(fs::symlink_status(save, ec))) {
         if (!fs::is_directory(save, ec)) return "The save folder " + save.string() + " is not a folder";
         if (auto fault = ProbeWrite(save)) return "The save folder " + save.string() + " " + *fault;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> CheckScene(std::string_view name) {
-    const std::string where = "Scenes/" + std::string(name) + ".json";
-    const fs::path file = Resources::Resolve("Scenes/" + std::string(name), {".json"});
-    if (file.empty()) return "there is no " + where + " under " + Resources::root().string();
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return where + " cannot be read";
-    try {
-        // The scene reader's rules (comments allowed), with the house depth bound.
-        const Json scene = JsonUtil::ParseWithinDepth<Json>(text.str(), true);
-        if (!scene.is_object() || (scene.contains("objects") && !scene["objects"].is_array()))
-            return where + " is not a scene: it must be {\"objects\": [...]}";
-    } catch (const std::exception& e) {
-        std::string what = e.what();
-        if (what.size() > JsonUtil::MaxErrorLength) what = what.substr(0, JsonUtil::MaxErrorLength) + "...";
-        return where + " is not valid JSON: " + what;
     }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What a run needs before it starts: a frame count it can read, a data folder it can write, the
-// design tables and the game scene it can load. Each check gives none, or the reason it fails.
+// What a run needs before it starts: a frame count it can read and a data folder it can write (the
+// tables and the game scene check themselves). Each check gives none, or the reason it fails.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,8 +18,5 @@ std::optional<std::string> ParseFrames(std::string_view text, std::int64_t& fram
 // Creates the data folder when needed and proves it (and its save folder, when there is one) can
 // be written, so a session that could not be saved never starts.
 std::optional<std::string> CheckDataFolder(const std::filesystem::path& dir);
-
-// Whether the scene file Scenes/<name>.json of the assets reads as a scene.
-std::optional<std::string> CheckScene(std::string_view name);
 
 } // namespace startup

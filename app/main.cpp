@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/lang/Log.h"
 #include "platform/ui/Dump.h"
 
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> installFault;
     if (const auto fault = cfg::ConfigManager::CheckAtStartup())
         installFault = "The design tables cannot be loaded: " + *fault;
-    else if (const auto sceneFault = startup::CheckScene(kGameScene))
+    else if (const auto sceneFault = SceneManager::ReadAhead(kGameScene))
         installFault = std::string("The game scene \"") + kGameScene + "\" cannot be loaded: " + *sceneFault;
     if (installFault) {
         Debug::LogError(*installFault + "; the install under " + Application::dataPath() + " is damaged, stopping");

@@ -88,6 +88,36 @@ TEST_F(EngineTest, BrokenScenesAreRefusedAndTheOldSceneStays) {
     EXPECT_EQ(logged.size(), 4u);
 }
 
+// A scene read ahead (the start-up check) is what its next load builds, without reading the file
+// again; a faulty one is reported in words and kept back, and its load then reports for itself.
+TEST_F(EngineTest, AScenesReadAheadIsWhatItsNextLoadBuilds) {
+    WriteAsset("Scenes/Ahead.json", kTwoObjects);
+    EXPECT_EQ(SceneManager::ReadAhead("Ahead"), std::nullopt);
+    WriteAsset("Scenes/Ahead.json", "{ not json");
+    SceneManager::LoadScene("Ahead");
+    EXPECT_NE(GameObject::Find("Second"), nullptr);
+    EXPECT_TRUE(logged.empty());
+    SceneManager::LoadScene("Ahead"); // kept for one load only: this one reads the broken file
+    EXPECT_EQ(logged.size(), 1u);
+    logged.clear();
+
+    const struct Case { const char* what; std::string text; const char* said; } cases[] = {
+        {"not JSON", "{ not json", "Scenes/Faulty.json is not valid JSON: "},
+        {"not a scene", R"({"objects": 3})", "Scenes/Faulty.json is not a scene"},
+        {"nested too deep", std::string(1000, '[') + std::string(1000, ']'), "nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        WriteAsset("Scenes/Faulty.json", c.text);
+        const auto fault = SceneManager::ReadAhead("Faulty");
+        ASSERT_TRUE(fault.has_value()) << c.what;
+        EXPECT_NE(fault->find(c.said), std::string::npos) << *fault;
+        SceneManager::LoadScene("Faulty");
+        EXPECT_EQ(logged.size(), 1u) << c.what;
+        logged.clear();
+    }
+    EXPECT_NE(SceneManager::ReadAhead("Nowhere")->find("there is no Scenes/Nowhere.json"), std::string::npos);
+}
+
 class Holder : public MonoBehaviour {
 public:
     struct Param { float height = 1.f; int count = 0; HATCH_STRUCT_FIELDS(height, count) };

@@ -186,6 +186,7 @@ void World::Reset() {
     ignoreLayers_.fill(0);
     loads_.clear();
     deferredLoads_.clear();
+    readAhead_.reset();
 
     scenes_.clear();
     persistentScene_ = nextScene_++;

@@ -1,6 +1,7 @@
 // Scenes, templates and copies: building objects from data, Instantiate, Resources, SceneManager.
 #include "platform/engine/World.h"
 
+#include "platform/lang/Json.h"
 #include "platform/lang/Log.h"
 
 #include <algorithm>
@@ -333,26 +334,45 @@ GameObject* LoadTemplate(World& w, std::string_view path) {
 }
 
 // Reads and checks a scene file; false (logged) when it is missing or broken.
-bool PrepareLoad(std::string_view name, LoadSceneMode mode, PendingLoad& out) {
-    if (!SafeAssetPath(name)) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: not a valid scene name");
-        return false;
-    }
+// What reading a scene file found wrong, for each caller to word.
+struct SceneFault {
+    enum class Kind { BadName, Missing, Unreadable, NotJson, NotScene } kind;
+    std::string detail; // the parser's message for NotJson
+};
+
+// Scenes/<name>.json read and parsed (comments allowed, the house depth bound) into out.
+std::optional<SceneFault> ReadScene(std::string_view name, Json& out) {
+    using K = SceneFault::Kind;
+    if (!SafeAssetPath(name)) return SceneFault{K::BadName, {}};
     const std::filesystem::path file = Resources::Resolve("Scenes/" + std::string(name), {".json"});
+    if (file.empty()) return SceneFault{K::Missing, {}};
     std::string text;
-    if (file.empty() || !ReadFile(file, text)) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no file Scenes/" + std::string(name) +
-                        ".json under " + Resources::root().string());
-        return false;
-    }
+    if (!ReadFile(file, text)) return SceneFault{K::Unreadable, {}};
     try {
-        out.data = Json::parse(text, nullptr, true, true);
+        out = JsonUtil::ParseWithinDepth<Json>(text, true);
     } catch (const std::exception& e) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: " + e.what());
-        return false;
+        return SceneFault{K::NotJson, e.what()};
     }
-    if (!out.data.is_object() || (out.data.contains("objects") && !out.data["objects"].is_array())) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: it must be {\"objects\": [...]}");
+    if (!out.is_object() || (out.contains("objects") && !out["objects"].is_array())) return SceneFault{K::NotScene, {}};
+    return std::nullopt;
+}
+
+bool PrepareLoad(std::string_view name, LoadSceneMode mode, PendingLoad& out) {
+    World& w = World::Get();
+    if (w.readAhead_ && w.readAhead_->first == name) {
+        out.data = std::move(w.readAhead_->second);
+        w.readAhead_.reset();
+    } else if (const auto fault = ReadScene(name, out.data)) {
+        const std::string scene = "Scene '" + std::string(name) + "' couldn't be loaded: ";
+        switch (fault->kind) {
+        case SceneFault::Kind::BadName: Debug::LogError(scene + "not a valid scene name"); break;
+        case SceneFault::Kind::Missing:
+        case SceneFault::Kind::Unreadable:
+            Debug::LogError(scene + "no file Scenes/" + std::string(name) + ".json under " + Resources::root().string());
+            break;
+        case SceneFault::Kind::NotJson: Debug::LogError(scene + fault->detail); break;
+        case SceneFault::Kind::NotScene: Debug::LogError(scene + "it must be {\"objects\": [...]}"); break;
+        }
         return false;
     }
     out.name = std::string(name);
@@ -567,6 +587,28 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     auto op = load.operation;
     World::Get().loads_.push_back(std::move(load));
     return op;
+}
+
+std::optional<std::string> SceneManager::ReadAhead(std::string_view name) {
+    World& w = World::Get();
+    w.readAhead_.reset();
+    Json data;
+    const std::string where = "Scenes/" + std::string(name) + ".json";
+    if (const auto fault = ReadScene(name, data)) {
+        switch (fault->kind) {
+        case SceneFault::Kind::BadName: return "\"" + std::string(name) + "\" is not a valid scene name";
+        case SceneFault::Kind::Missing: return "there is no " + where + " under " + Resources::root().string();
+        case SceneFault::Kind::Unreadable: return where + " cannot be read";
+        case SceneFault::Kind::NotJson: {
+            std::string what = fault->detail;
+            if (what.size() > JsonUtil::MaxErrorLength) what = what.substr(0, JsonUtil::MaxErrorLength) + "...";
+            return where + " is not valid JSON: " + what;
+        }
+        case SceneFault::Kind::NotScene: return where + " is not a scene: it must be {\"objects\": [...]}";
+        }
+    }
+    w.readAhead_.emplace(std::string(name), std::move(data));
+    return std::nullopt;
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(World::Get().activeScene_); }

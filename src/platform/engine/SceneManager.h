@@ -12,6 +12,7 @@
 #include "platform/lang/Delegate.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ public:
     // nullptr (and an error line) when the scene file is missing.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Reads and checks Scenes/<name>.json ahead of its load (the start-up check) and keeps what it
+    // read for the next load of that name, so the file is read and parsed once. Says what is wrong
+    // with the file, if anything; nothing is kept then.
+    static std::optional<std::string> ReadAhead(std::string_view name);
 
     static Scene GetActiveScene();
     static bool SetActiveScene(Scene scene);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -249,7 +250,8 @@ public:
     std::uint64_t bodiesVersion_ = 0, groupedVersion_ = ~std::uint64_t{0}; // bodies_ changed / as grouped
     std::vector<float> before_;
 
-    // Scenes being loaded.
+    // Scenes being loaded, and one read ahead of its load (its name and what was read).
+    std::optional<std::pair<std::string, Json>> readAhead_;
     std::vector<PendingLoad> loads_;
     std::vector<PendingLoad> deferredLoads_;
 
