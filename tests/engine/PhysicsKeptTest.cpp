@@ -50,6 +50,13 @@ protected:
         g->transform()->SetLocalScale(scale);
         return g;
     }
+    // The box off-centre on a root, its shape kept there, then `then` done to that root.
+    template <class F> static void OnRoot(KeptFixture& f, F then) {
+        f.box->center = {0.f, 0.5f, 1.f};
+        f.child->transform()->SetParent(nullptr, true);
+        (void)f.box->bounds();
+        then(f.child->transform());
+    }
     static void ExpectFresh(const Collider& c, const std::string& what) {
         const Bounds kept = c.bounds(), fresh = FreshBounds(c);
         EXPECT_EQ(kept.center, fresh.center) << what;
@@ -104,6 +111,20 @@ TEST_F(KeptFixture, AKeptShapeFollowsEveryChangeThatMovesOrReshapesIt) {
         {"the box's size", false, [](KeptFixture& f) { f.box->size = {4.f, 4.f, 4.f}; }},
         {"the box's centre", false, [](KeptFixture& f) { f.box->center = {0.f, 0.f, 1.f}; }},
         {"a look at a point", false, [](KeptFixture& f) { f.child->transform()->LookAt(Vector3(5.f, 5.f, 5.f)); }},
+        // On a root, a move alone shifts the kept shape; anything more makes it again.
+        {"a root moves", false, [](KeptFixture& f) { OnRoot(f, [](Transform* t) { t->Translate({1.f, 2.f, -3.f}, false); }); }},
+        {"a root turns", false, [](KeptFixture& f) { OnRoot(f, [](Transform* t) { t->Rotate({0.f, 45.f, 0.f}); }); }},
+        {"a root scales", false, [](KeptFixture& f) { OnRoot(f, [](Transform* t) { t->SetLocalScale({2.f, 1.f, 1.f}); }); }},
+        {"a root moves, then turns", false,
+         [](KeptFixture& f) {
+             OnRoot(f, [&f](Transform* t) {
+                 t->SetPosition({0.5f, 0.f, 0.f});
+                 (void)f.box->bounds();
+                 t->SetRotation(Quaternions::Euler({0.f, 0.f, 60.f}));
+             });
+         }},
+        {"a root becomes a child", false,
+         [](KeptFixture& f) { OnRoot(f, [&f](Transform* t) { t->SetParent(f.other->transform(), false); }); }},
     };
     for (const Case& row : cases) {
         TearDown();

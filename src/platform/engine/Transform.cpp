@@ -13,7 +13,7 @@ Vector3 SafeDiv(const Vector3& a, const Vector3& b) { return {SafeDiv(a.x, b.x),
 void Transform::SetLocalRotation(const Quaternion& q) {
     const float len = glm::length(q);
     localRotation_ = len > 1e-12f ? q / len : Quaternions::identity();
-    Changed();
+    Turned();
 }
 
 void Transform::ForgetWorld() {
@@ -175,7 +175,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Detach() {
     World& w = World::Get();
-    Changed();
+    Turned();
     if (parent_ != nullptr) {
         auto& ch = parent_->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
@@ -189,7 +189,7 @@ void Transform::Detach() {
 void Transform::Attach(Transform* parent, int index) {
     World& w = World::Get();
     GameObject* g = gameObject();
-    Changed();
+    Turned();
     if (parent != nullptr) {
         parent_ = parent;
         auto& ch = parent->children_;
@@ -226,7 +226,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = parent != nullptr ? SafeDiv(worldScale, parent->lossyScale()) : worldScale;
-        Changed();
+        Turned();
     }
     World::Get().RefreshActive(g);
 }

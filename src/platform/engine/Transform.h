@@ -21,7 +21,7 @@ public:
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& v) {
         localScale_ = v;
-        Changed();
+        Turned();
     }
     Vector3 localEulerAngles() const { return Quaternions::ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternions::Euler(degrees)); }
@@ -93,11 +93,19 @@ private:
     void Changed() {
         if (worldKnown_) ForgetWorld();
     }
+    // A change of more than the local position: the rotation, the scale or the parent.
+    void Turned() {
+        ++turns_;
+        Changed();
+    }
     void ForgetWorld();
     std::uint64_t LearnWorld() const;
 
     mutable bool worldKnown_ = false;
     mutable std::uint64_t worldEpoch_ = 0;
+    // How many times this transform turned (see Turned): while a root keeps the count, only its
+    // position moved.
+    std::uint64_t turns_ = 0;
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};

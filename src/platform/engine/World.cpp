@@ -389,7 +389,7 @@ void World::DestroyNow(Object* o) {
             auto& ch = p->children_;
             ch.erase(std::remove(ch.begin(), ch.end(), root->transform_), ch.end());
             root->transform_->parent_ = nullptr;
-            root->transform_->Changed();
+            root->transform_->Turned();
         } else if (SceneData* s = SceneOf(root->scene_)) {
             s->roots.erase(std::remove(s->roots.begin(), s->roots.end(), root), s->roots.end());
         }

@@ -321,16 +321,42 @@ void Collider::FindBody() const {
     bodyKnown_ = true;
 }
 
+#ifndef NDEBUG
+// Bit for bit, for the debug builds' check that a shape moved by its root's position alone is the
+// one WorldShape gives.
+static bool SameShape(const Collider::Shape& x, const Collider::Shape& y) {
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    return x.kind == y.kind && same(x.center, y.center) && same(x.rotation, y.rotation) && same(x.a, y.a) &&
+           same(x.b, y.b) && same(x.halfSize, y.halfSize) && same(x.radius, y.radius);
+}
+#endif
+
 const Collider::KeptShape& Collider::Kept() const {
     const std::uint64_t epoch = transform()->worldEpoch();
     const ShapeKey key = KeyOfShape();
     // Bit for bit: a field set to -0 or a NaN makes a new shape, as a fresh WorldShape would.
-    if (epoch != kept_.epoch || std::memcmp(key.data(), kept_.key.data(), sizeof(key)) != 0) {
+    const bool sameKey = std::memcmp(key.data(), kept_.key.data(), sizeof(key)) == 0;
+    if (epoch == kept_.epoch && sameKey) return kept_;
+    const Transform* t = transform();
+    // A root's world point is its position plus the turned offset (TransformPoint's own sum), so
+    // the centre worked out so is the one WorldShape gives, bit for bit.
+    if (sameKey && kept_.onRoot && t->parent_ == nullptr && kept_.turns == t->turns_) {
+        kept_.shape.center = t->localPosition_ + kept_.offset;
+        if (kept_.shape.kind == Shape::Kind::Sphere) kept_.shape.a = kept_.shape.b = kept_.shape.center;
+        assert(SameShape(kept_.shape, WorldShape()));
+    } else {
         kept_.shape = WorldShape();
-        kept_.bounds = BoundsOf(kept_.shape);
         kept_.key = key;
-        kept_.epoch = epoch;
+        // Capsules place their ends by the transform, so they are worked out whole every time.
+        kept_.onRoot = t->parent_ == nullptr && kept_.shape.kind != Shape::Kind::Capsule;
+        if (kept_.onRoot) {
+            const Vector3 local(key[0], key[1], key[2]); // every shape's key starts with its centre
+            kept_.offset = t->localRotation_ * (t->localScale_ * local);
+            kept_.turns = t->turns_;
+        }
     }
+    kept_.bounds = BoundsOf(kept_.shape);
+    kept_.epoch = epoch;
     return kept_;
 }
 

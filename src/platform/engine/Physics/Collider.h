@@ -106,6 +106,11 @@ private:
         Bounds bounds;
         ShapeKey key{};
         std::uint64_t epoch = 0; // the transform's world epoch it was made at; 0 for none
+        // On a root transform: its turn count then and the centre's offset from its position, so
+        // a box or sphere whose root only moved moves by its position alone.
+        bool onRoot = false;
+        std::uint64_t turns = 0;
+        Vector3 offset{0.f};
     };
     const KeptShape& Kept() const;
     // Both lookups are kept until a body is added or removed or an object re-parented at or above it.
