@@ -212,9 +212,6 @@ public:
         bool trigger;
         bool restsOnBox, holdsBody; // the body's or the box's side of a resting pair of this step
         Rigidbody* rb; // attached
-        // The callbacks its object's components have and, for contacts, its body's object's.
-        bool hearsKnown = false;
-        std::uint32_t hears = 0, bodyHears = 0;
     };
     struct PairHit {
         PairKey key;

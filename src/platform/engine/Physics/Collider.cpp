@@ -455,10 +455,8 @@ void Rigidbody::EngineDestroy() {
 }
 
 bool Rigidbody::Parked() const {
-    const RigidbodyConstraints c = constraints;
-    return isKinematic || (Frozen(c, RigidbodyConstraints::FreezePositionX) &&
-                           Frozen(c, RigidbodyConstraints::FreezePositionY) &&
-                           Frozen(c, RigidbodyConstraints::FreezePositionZ));
+    constexpr int kAll = static_cast<int>(RigidbodyConstraints::FreezePosition);
+    return isKinematic || (static_cast<int>(constraints.value()) & kAll) == kAll;
 }
 
 void Rigidbody::SwitchChanged() {
@@ -725,13 +723,13 @@ void World::MoveBodies() {
 // the one order of (x, index).
 void World::SortSweep() {
     const std::size_t n = live_.size();
-    bool full = sweepOrder_.size() != n;
-    auto least = [this](std::size_t i) { return live_[i].bounds.center.x - live_[i].bounds.extents.x; };
+    auto leastX = [this](std::size_t i) { return live_[i].bounds.center.x - live_[i].bounds.extents.x; };
     sweep_.resize(n);
+    bool full = sweepOrder_.size() != n;
     if (!full) {
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t i = sweepOrder_[k];
-            sweep_[k] = {least(i), i};
+            sweep_[k] = {leastX(i), i};
             if (std::isnan(sweep_[k].first)) full = true; // no order with a NaN: sort as ever
         }
     }
@@ -749,7 +747,7 @@ void World::SortSweep() {
         sweep_[j] = item;
     }
     if (full) {
-        for (std::size_t k = 0; k < n; ++k) sweep_[k] = {least(k), k};
+        for (std::size_t k = 0; k < n; ++k) sweep_[k] = {leastX(k), k};
         std::sort(sweep_.begin(), sweep_.end());
     }
     sweepOrder_.resize(n);
@@ -788,7 +786,6 @@ void World::PhysicsStep() {
         e.trigger = c->isTrigger;
         e.restsOnBox = e.holdsBody = false;
         e.rb = rb;
-        e.hearsKnown = false;
         c->entry_ = i;
     }
     MoveBodies();
@@ -884,19 +881,14 @@ void World::PhysicsStep() {
     // While nothing was added, destroyed, woken, put to sleep or re-parented since the pairs were
     // found, their colliders are the entries' and who hears them is known from the entries.
     const std::uint64_t seen = changes_;
-    auto hears = [seen](PhysicsEntry& e, bool solid, std::uint32_t callback) {
-        if (!e.hearsKnown) {
-            Collider* c = e.c;
-            if (c->hearsAt_ != seen) {
-                c->hears_ = HearsMask(e.object);
-                c->bodyHears_ = e.rb != nullptr && e.rb->gameObject() != e.object ? HearsMask(e.rb->gameObject()) : 0;
-                c->hearsAt_ = seen;
-            }
-            e.hears = c->hears_;
-            e.bodyHears = c->bodyHears_;
-            e.hearsKnown = true;
+    auto hears = [seen](const PhysicsEntry& e, bool solid, std::uint32_t callback) {
+        Collider* c = e.c;
+        if (c->hearsAt_ != seen) {
+            c->hears_ = HearsMask(e.object);
+            c->bodyHears_ = e.rb != nullptr && e.rb->gameObject() != e.object ? HearsMask(e.rb->gameObject()) : 0;
+            c->hearsAt_ = seen;
         }
-        return (e.hears & callback) != 0 || (solid && (e.bodyHears & callback) != 0);
+        return (c->hears_ & callback) != 0 || (solid && (c->bodyHears_ & callback) != 0);
     };
     auto deliver = [&](ObjectId x, ObjectId y, const PairHit* hit, int kind, bool solid) {
         // Ids are never reused: a live id in a pair is still that collider.
